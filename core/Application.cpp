@@ -1,0 +1,8 @@
+#include "Application.h"
+
+namespace stavell {
+
+void selectAircraft() {}
+void showMainWindow() {}
+
+} // namespace stavell

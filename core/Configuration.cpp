@@ -1,0 +1,8 @@
+#include "Configuration.h"
+
+namespace stavell {
+
+void loadConfiguration() {}
+bool saveConfiguration() { return false; }
+
+} // namespace stavell

@@ -1,0 +1,43 @@
+#include "Controls.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+namespace forms {
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+void place(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QColor toQColor(int color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int fromQColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+void setForeColor(QLabel* label, int color)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, toQColor(color));
+    label->setPalette(p);
+}
+
+int foreColor(const QLabel* label)
+{
+    return fromQColor(label->palette().color(QPalette::WindowText));
+}
+
+} // namespace forms

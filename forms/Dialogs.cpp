@@ -1,0 +1,53 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace forms {
+namespace {
+
+InputBoxHandler& inputHandler()
+{
+    static InputBoxHandler handler;
+    return handler;
+}
+
+MessageHandler& messageHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+} // namespace
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer)
+{
+    if (inputHandler())
+        return inputHandler()(prompt, title, defaultAnswer);
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                                 QLineEdit::Normal, defaultAnswer, &ok);
+    return ok ? answer : QString();
+}
+
+void setInputBoxHandler(InputBoxHandler handler)
+{
+    inputHandler() = std::move(handler);
+}
+
+void showError(const QString& title, const QString& text)
+{
+    if (messageHandler()) {
+        messageHandler()(title, text);
+        return;
+    }
+    QMessageBox::warning(QApplication::activeWindow(), title, text);
+}
+
+void setMessageHandler(MessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}
+
+} // namespace forms

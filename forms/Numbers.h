@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace forms {
+
+// Fixed-point text of v with `decimals` digits, halves rounded away from zero.
+// Rounds the exact binary value, so 2.675 (stored as 2.67499...) gives "2.67".
+QString formatFixed(double v, int decimals, QChar decimalPoint = QLatin1Char('.'));
+
+// Whole number and one decimal, halves away from zero, "." as the point: files.
+QString f0(double v);
+QString f1(double v);
+
+// The same with the system's decimal separator: what the screen shows.
+QString screenF0(double v);
+QString screenF1(double v);
+
+// v rounded to `decimals` digits, halves to even on the exact value.
+double roundHalfEven(double v, int decimals);
+
+// Nearest integer, halves to even, clamped to the 16-bit range.
+std::int16_t nearestInt16(double v);
+
+// Plain decimal text of a single, shortest form that reads back to the same single.
+QString shortestText(float v);
+
+// The leading number of a typed answer: optional blanks, sign, digits, "." decimals,
+// exponent. "." is the decimal mark whatever the locale. No number, or one that is
+// not finite or does not fit a single, gives nullopt.
+std::optional<double> leadingNumber(QStringView text);
+
+// leadingNumber, 0 when there is none.
+double val(QStringView text);
+
+// A whole field of a data file: the entire text must be one finite number.
+std::optional<double> parseNumberField(QStringView text);
+
+} // namespace forms

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace forms {
+
+enum FillStyle : int { FillSolid = 0, FillTransparent = 1, FillDiagonalCross = 7 };
+enum class ScaleMode { Twips, Pixels };
+
+// One drawing call as the program made it, in the picture's units at the time.
+struct DrawOp {
+    enum Kind { Clear, Line, Box, Circle, Print, FloodFill };
+    Kind kind = Clear;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line/Box: corners; Circle/Print/FloodFill: x1, y1
+    float radius = 0;
+    int color = 0;      // outline (fore colour, or the circle's own colour)
+    int fillColor = 0;
+    int fillStyle = FillTransparent;
+    QString text;       // Print
+};
+
+// A picture box that keeps what is drawn on it until it is cleared, also while its
+// window is hidden. Coordinates are twips (origin top-left, y down) unless the scale
+// mode is switched to pixels. The drawing state (colours, fill style, current point,
+// font) persists between calls, as the windows' drawing code relies on it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Design geometry in twips; Width() and Height() give back these exact values.
+    void setTwipsGeometry(double left, double top, double width, double height);
+    double Width() const { return widthTwips_; }
+    double Height() const { return heightTwips_; }
+
+    // Inner size in the current scale mode.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    ScaleMode scaleMode() const { return scaleMode_; }
+
+    // A picture drawn at its own size from the top-left corner; clearing keeps it.
+    void setBackgroundPicture(const QImage& picture);
+    // Loads an image file as the box's picture (empty picture when the file is
+    // missing or unreadable). Returns whether it loaded.
+    bool loadPicture(const QString& path);
+    void setPicture(const QImage& picture);
+
+    int foreColor = kBlack;
+    int backColor = kWhite;
+    int fillColor = kBlack;
+    int fillStyle = FillTransparent;
+    float currentX = 0;
+    float currentY = 0;
+
+    void setFontSize(double points);
+    double fontSize() const { return font_.pointSizeF(); }
+    void setFontBold(bool bold);
+    bool fontBold() const { return font_.bold(); }
+    void setFontItalic(bool italic);
+    bool fontItalic() const { return font_.italic(); }
+
+    // Clears to the back colour and the background picture; current point to 0, 0.
+    void cls();
+    // Absolute segment; the current point becomes (x2, y2).
+    void line(float x1, float y1, float x2, float y2);
+    // Continued segment from the current point.
+    void lineTo(float x2, float y2);
+    // Box with top-left (x, y) and size (w, h): outline in the fore colour, inside by
+    // fill style and colour. The current point becomes the far corner.
+    void box(float x, float y, float w, float h);
+    // Box by two absolute corners.
+    void boxCorners(float x1, float y1, float x2, float y2);
+    // Circle outlined in the fore colour, or in `outlineColor`; filled by fill style.
+    void circle(float x, float y, float radius);
+    void circle(float x, float y, float radius, int outlineColor);
+    // Text with its top-left corner at the current point, transparent background.
+    // Afterwards the current point is at the start of the next line.
+    void print(const QString& text);
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    // Fills the area around pixel (px, py) that does not have `borderColor`,
+    // 4-connected, with the current fill style and colour. Pixel coordinates, as
+    // on a device context. A seed outside the picture or on the border does nothing.
+    // Returns the number of pixels in the filled area.
+    int floodFill(int px, int py, int borderColor);
+
+    // What is on the picture now (one pixel per 15 twips).
+    const QImage& image() const { return image_; }
+    int pixel(double xTwips, double yTwips) const; // colour number at a point
+    // The drawing calls since the last cls().
+    const std::vector<DrawOp>& ops() const { return ops_; }
+
+signals:
+    // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; position in the
+    // current scale mode.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    double toPixelsX(double v) const;
+    double toPixelsY(double v) const;
+    double fromPixels(double v) const;
+    void ensureImage();
+    void fillRegionWithStyle(const std::vector<std::uint8_t>& mask);
+    void drawBoxPixels(double x1, double y1, double x2, double y2);
+
+    QImage image_;
+    QImage background_;
+    QFont font_;
+    double widthTwips_ = 0;
+    double heightTwips_ = 0;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    std::vector<DrawOp> ops_;
+};
+
+} // namespace forms
