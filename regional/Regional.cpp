@@ -2,6 +2,10 @@
 
 namespace stavell::regional {
 
-void registerWindows() {}
+void registerWindows()
+{
+    registerLabelWindows();
+    registerCrj200Window();
+}
 
 } // namespace stavell::regional

@@ -1,0 +1,7 @@
+#include "Regional.h"
+
+namespace stavell::regional {
+
+void registerCrj200Window() {}
+
+} // namespace stavell::regional
