@@ -1,0 +1,12 @@
+#pragma once
+
+#include "LabelWindow.h"
+
+namespace stavell::regional {
+
+const LabelWindowType& beechType();
+
+// The window's one instance.
+LabelWindow& Beech();
+
+} // namespace stavell::regional

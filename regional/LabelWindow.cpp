@@ -1,0 +1,417 @@
+#include "LabelWindow.h"
+
+#include "core/Configuration.h"
+#include "core/Status.h"
+#include "forms/Controls.h"
+#include "forms/Dialogs.h"
+#include "forms/Files.h"
+#include "forms/Numbers.h"
+#include "forms/PictureBox.h"
+#include "forms/Random.h"
+#include "forms/Shape.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stavell::regional {
+namespace {
+
+const QString kEmpty = QStringLiteral("Empty");
+
+float draw(Draw d)
+{
+    return forms::rnd(d == Draw::Seconds ? static_cast<float>(forms::sec()) : 1.0f);
+}
+
+// The products are exact in double, so the floor is the floor of the true value.
+int whole(double x)
+{
+    return static_cast<int>(std::floor(x));
+}
+
+int passengers(const CountRule& rule)
+{
+    return rule.base + rule.sign * whole(rule.span * static_cast<double>(draw(rule.draw)));
+}
+
+int seat(const SeatRule& rule)
+{
+    return rule.base + whole(rule.span * static_cast<double>(forms::rnd(1)));
+}
+
+float cargoWeight(const CargoRule& rule, int n)
+{
+    const double r = draw(rule.draw);
+    return static_cast<float>(rule.perPassenger * n + whole(static_cast<double>(n) * rule.spread * r));
+}
+
+// k only decides whether the draw repeats the last number (clock second 0).
+float passengerWeight(int k)
+{
+    const double r = forms::rnd(static_cast<float>(forms::sec() * k));
+    return static_cast<float>(54.0 + 188.0 * r);
+}
+
+float& weight(int i)
+{
+    return state().stations.stationWeight[static_cast<std::size_t>(i)];
+}
+
+QString loadedText(int i)
+{
+    return state().stations.stationName[static_cast<std::size_t>(i)] + QLatin1Char(' ') +
+           forms::screenF0(weight(i)) + QStringLiteral(" lb.");
+}
+
+void place(QWidget* w, const Box& b)
+{
+    forms::place(w, b.left, b.top, b.width, b.height);
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const Box& b, Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(align | Qt::AlignTop);
+    place(l, b);
+    return l;
+}
+
+} // namespace
+
+LabelWindow::LabelWindow(const LabelWindowType& type, QWidget* parent)
+    : LoadWindow(parent)
+    , type_(type)
+{
+    setWindowTitle(type_.caption);
+    buildMenus();
+    buildSeatPlan();
+    buildStatusBlock();
+    setClientSize(type_.client.width, type_.client.height);
+}
+
+LabelWindow& LabelWindow::single(LabelWindow*& slot, const LabelWindowType& type)
+{
+    if (!slot) {
+        // Kept until the program ends; set before loading, as loading may ask for it.
+        slot = new LabelWindow(type);
+        slot->Form_Load();
+    }
+    return *slot;
+}
+
+void LabelWindow::buildMenus()
+{
+    auto item = [this](QMenu* menu, const char* name, const QString& text, void (LabelWindow::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    item(file, "mnuload", type_.mnuload, &LabelWindow::mnuload_Click);
+    item(file, "mnusave", QStringLiteral("&Save Configuration"), &LabelWindow::mnusave_Click);
+
+    QMenu* autoMenu = menuBar()->addMenu(type_.mnuauto);
+    autoMenu->setObjectName(QStringLiteral("mnuauto"));
+    item(autoMenu, "mnulight", QStringLiteral("&Light Load"), &LabelWindow::mnulight_Click);
+    item(autoMenu, "mnumed", type_.mnumed, &LabelWindow::mnumed_Click);
+    QAction* heavy = autoMenu->addAction(type_.heavyCaption);
+    heavy->setObjectName(type_.heavyName);
+    connect(heavy, &QAction::triggered, this, [this] { mnuheav_Click(); });
+}
+
+void LabelWindow::buildSeatPlan()
+{
+    seatPlan = new forms::PictureBox(client());
+    seatPlan->setObjectName(type_.seatPlanName);
+    seatPlan->setTwipsGeometry(type_.seatPlan.left, type_.seatPlan.top, type_.seatPlan.width,
+                               type_.seatPlan.height);
+    QImage cabin(seatPlan->size(), QImage::Format_RGB32);
+    cabin.fill(Qt::white);
+    QSvgRenderer drawing(type_.drawing);
+    if (drawing.isValid()) {
+        QPainter p(&cabin);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawing.render(&p, QRectF(0, 0, type_.seatPlan.width / forms::kTwipsPerPixel,
+                                  type_.seatPlan.height / forms::kTwipsPerPixel));
+    }
+    seatPlan->setPicture(cabin);
+
+    const int n = static_cast<int>(type_.spots.size());
+    // Markers first, so the labels lie above them and take every click.
+    for (int i = 0; i < n; ++i) {
+        const bool cargo = std::find(type_.cargoStations.begin(), type_.cargoStations.end(), i) !=
+                           type_.cargoStations.end();
+        auto* marker = new forms::Shape(seatPlan);
+        marker->setObjectName(QStringLiteral("Shape1_%1").arg(i));
+        marker->setKind(cargo ? forms::Shape::RoundedRectangle : forms::Shape::Circle);
+        marker->setFillStyle(cargo ? forms::FillDiagonalCross : forms::FillSolid);
+        marker->setFillColor(forms::kGreen);
+        place(marker, type_.spots[static_cast<std::size_t>(i)].marker);
+        marker->hide();
+        Shape1.push_back(marker);
+    }
+    for (int i = 0; i < n; ++i) {
+        auto* label = new QLabel(seatPlan);
+        label->setObjectName(QStringLiteral("location_%1").arg(i));
+        label->setProperty("Index", i);
+        label->setToolTip(kEmpty);
+        place(label, type_.spots[static_cast<std::size_t>(i)].label);
+        label->installEventFilter(this);
+        location.push_back(label);
+    }
+
+    aircraftPicture = new forms::PictureBox(client());
+    aircraftPicture->setObjectName(type_.aircraftPictureName);
+    aircraftPicture->setTwipsGeometry(type_.aircraftPicture.left, type_.aircraftPicture.top,
+                                      type_.aircraftPicture.width, type_.aircraftPicture.height);
+}
+
+void LabelWindow::buildStatusBlock()
+{
+    Label1 = caption(client(), "Label1", QStringLiteral("Demonstrated configuration"), type_.label1, Qt::AlignLeft);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPointSizeF(9.75);
+    heading.setBold(true);
+    Label1->setFont(heading);
+
+    const std::pair<QLabel*, const Box*> weightLines[] = {
+        {lblbow, &type_.lblbow}, {lblpax, &type_.lblpax}, {lblmf, &type_.lblmf}, {lbltot, &type_.lbltot}};
+    for (const auto& [label, box] : weightLines) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        place(label, *box);
+    }
+    const std::pair<QLabel*, const Box*> otherLines[] = {
+        {warning, &type_.warning}, {lblpass, &type_.lblpass}, {lblmaxtow, &type_.lblmaxtow},
+        {lblmaxfuel, &type_.lblmaxfuel}};
+    for (const auto& [label, box] : otherLines) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        place(label, *box);
+    }
+    warning->hide();
+
+    auto* line1 = new QFrame(client());
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::NoFrame);
+    line1->setAutoFillBackground(true);
+    QPalette black = line1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    line1->setPalette(black);
+    const QLineF& l = type_.line1;
+    line1->setGeometry(forms::twipsToPixels(l.x1()), forms::twipsToPixels(l.y1()),
+                       forms::twipsToPixels(l.x2() - l.x1()) + 1, 1);
+
+    Picture4->setTwipsGeometry(type_.picture4.left, type_.picture4.top, type_.picture4.width, type_.picture4.height);
+    Picture3->setTwipsGeometry(type_.picture3.left, type_.picture3.top, type_.picture3.width, type_.picture3.height);
+    Label2 = caption(client(), "Label2", QStringLiteral("Longitudinal Balance"), type_.label2, Qt::AlignHCenter);
+    Label3 = caption(client(), "Label3", QStringLiteral("Lateral Balance"), type_.label3, Qt::AlignHCenter);
+}
+
+void LabelWindow::storeTypeData()
+{
+    LoadState& s = state();
+    s.limits = type_.limits;
+    s.layout = type_.layout;
+    s.status.paxWeight = 0;
+    const int n = static_cast<int>(type_.stations.size());
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        s.stations.stationName[k] = type_.stations[k].name;
+        s.stations.stationArm[k] = type_.stations[k].arm;
+        s.stations.stationLateral[k] = type_.stations[k].lateral;
+    }
+    // A type with fewer stations must not keep the last type's positions there.
+    for (int i = n; i <= type_.lastClearedEntry; ++i) {
+        s.stations.stationArm[static_cast<std::size_t>(i)] = 0;
+        s.stations.stationLateral[static_cast<std::size_t>(i)] = 0;
+    }
+    clearStationVerticals(0, std::max(n - 1, type_.lastClearedEntry));
+}
+
+void LabelWindow::Form_Load()
+{
+    aircraftPicture->loadPicture(forms::findFile(QString(), type_.pictureFile));
+    storeTypeData();
+    for (int i = 0; i < stationTotal(); ++i) {
+        Shape1[static_cast<std::size_t>(i)]->hide();
+        location[static_cast<std::size_t>(i)]->setToolTip(kEmpty);
+    }
+    if (type_.loadRunsReload)
+        mnuload_Click();
+    showStatus(*this);
+}
+
+void LabelWindow::mnuload_Click()
+{
+    loadConfiguration();
+    redraw();
+    showStatus(*this);
+}
+
+void LabelWindow::mnusave_Click()
+{
+    saveConfiguration();
+}
+
+void LabelWindow::showStation(int i)
+{
+    if (weight(i) <= 0) {
+        emptyStation(i);
+        return;
+    }
+    Shape1[static_cast<std::size_t>(i)]->show();
+    location[static_cast<std::size_t>(i)]->setToolTip(loadedText(i));
+}
+
+void LabelWindow::emptyStation(int i)
+{
+    location[static_cast<std::size_t>(i)]->setToolTip(kEmpty);
+    Shape1[static_cast<std::size_t>(i)]->hide();
+}
+
+void LabelWindow::redraw()
+{
+    // An edited load file may claim more stations than the plan has.
+    const float count = state().layout.stationCount;
+    const int n = count >= static_cast<float>(stationTotal()) ? stationTotal()
+                  : count > 0                                  ? static_cast<int>(count)
+                                                               : 0;
+    for (int i = 0; i < n; ++i)
+        showStation(i);
+}
+
+void LabelWindow::nopass()
+{
+    int count = 0;
+    for (int i = type_.firstPassenger; i <= type_.lastPassenger; ++i)
+        if (weight(i) > 0)
+            ++count;
+    state().status.passengerCount = static_cast<float>(count);
+}
+
+void LabelWindow::location_Click(int Index)
+{
+    if (Index < 0 || Index >= stationTotal())
+        return;
+    const auto k = static_cast<std::size_t>(Index);
+    LoadStatus& st = state().status;
+    if (location[k]->toolTip() != kEmpty) {
+        Shape1[k]->hide();
+        st.paxWeight = st.paxWeight - weight(Index);
+        location[k]->setToolTip(kEmpty);
+        weight(Index) = 0;
+        const AircraftLimits& lim = state().limits;
+        const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
+        lbltot->setText(QStringLiteral("Total weight = ") + forms::screenF0(total) + QStringLiteral(" lb."));
+    } else {
+        const QString answer = forms::inputBox(state().stations.stationName[k] + QStringLiteral(" weight in lbs"),
+                                               QStringLiteral("Pax Details"), QStringLiteral("170"));
+        // val already refuses what is not finite or beyond a single; a value that
+        // rounds to 0 as a single would leave a loaded tooltip on an empty station.
+        const auto value = static_cast<float>(forms::val(answer));
+        if (value > 0) {
+            Shape1[k]->show();
+            weight(Index) = value;
+            location[k]->setToolTip(loadedText(Index));
+            st.paxWeight = st.paxWeight + weight(Index);
+        }
+    }
+    showStatus(*this);
+}
+
+void LabelWindow::refreshStations()
+{
+    float sum = 0;
+    for (int i = 0; i < stationTotal(); ++i) {
+        showStation(i);
+        sum += weight(i);
+    }
+    state().status.paxWeight = sum;
+}
+
+void LabelWindow::autoLoad(const LoadRule& rule)
+{
+    const int n = passengers(rule.count);
+    if (type_.avionicsStation >= 0)
+        weight(type_.avionicsStation) = 100;
+    state().status.paxWeight = 0;
+    for (int i = type_.firstPassenger; i <= type_.lastPassenger; ++i) {
+        emptyStation(i);
+        weight(i) = 0;
+    }
+    weight(type_.cargoStation) = cargoWeight(rule.cargo, n);
+    for (int k = 1; k <= n; ++k) {
+        const float w = passengerWeight(k);
+        int s = 0;
+        do
+            s = seat(rule.seat);
+        while (weight(s) != 0);
+        weight(s) = w;
+    }
+    refreshStations();
+    showStatus(*this);
+}
+
+void LabelWindow::mnulight_Click()
+{
+    autoLoad(type_.light);
+}
+
+void LabelWindow::mnumed_Click()
+{
+    autoLoad(type_.medium);
+}
+
+void LabelWindow::mnuheav_Click()
+{
+    const int n = passengers(type_.heavy.count);
+    if (type_.avionicsStation >= 0)
+        weight(type_.avionicsStation) = 100;
+    state().status.paxWeight = 0;
+    for (int i = type_.firstPassenger; i <= type_.lastPassenger; ++i) {
+        Shape1[static_cast<std::size_t>(i)]->hide();
+        weight(i) = passengerWeight(i);
+        location[static_cast<std::size_t>(i)]->setToolTip(loadedText(i));
+    }
+    const auto rule = std::find_if(type_.heavyRemovals.begin(), type_.heavyRemovals.end(),
+                                   [n](const HeavyRemoval& r) { return n <= r.upTo; });
+    if (rule != type_.heavyRemovals.end()) {
+        for (int s : rule->emptied)
+            weight(s) = 0;
+        for (int j = 0; j < rule->keepBase - n; ++j) {
+            int s = 0;
+            do
+                s = seat(rule->draw);
+            while (weight(s) == 0);
+            weight(s) = 0;
+            emptyStation(s);
+        }
+    }
+    weight(type_.cargoStation) = cargoWeight(type_.heavy.cargo, n);
+    refreshStations();
+    showStatus(*this);
+}
+
+bool LabelWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QVariant index = label ? label->property("Index") : QVariant();
+        if (index.isValid() && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            location_Click(index.toInt());
+            return true;
+        }
+    }
+    return LoadWindow::eventFilter(watched, event);
+}
+
+} // namespace stavell::regional
