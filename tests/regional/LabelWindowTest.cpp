@@ -1,0 +1,122 @@
+#include "LabelTestFixture.h"
+
+#include "regional/Beech.h"
+#include "regional/DHC8.h"
+#include "regional/Emb120.h"
+
+#include "core/Status.h"
+#include "forms/PictureBox.h"
+#include "forms/Shape.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace stavell::regional::test {
+namespace {
+
+using LabelWindowDesign = LabelFixture;
+
+const LabelWindowType* const kTypes[] = {&emb120Type(), &beechType(), &dhc8Type()};
+
+TEST_F(LabelWindowDesign, CabinDrawingsAreCompiledIn)
+{
+    for (const LabelWindowType* type : kTypes)
+        EXPECT_TRUE(QFile::exists(type->drawing)) << type->drawing.toStdString();
+}
+
+TEST_F(LabelWindowDesign, MenusCarryTheirCaptions)
+{
+    struct Case {
+        const LabelWindowType& type;
+        const char* load;
+        const char* autoMenu;
+        const char* medium;
+        const char* heavyName;
+        const char* heavy;
+    };
+    const Case cases[] = {
+        {emb120Type(), "&Relaod configuration", "&Auto Load", "&Medium Load", "mnuhev", "&Heavey Load"},
+        {beechType(), "&Re-Load Existing Config", "&Auto Load", "&Meduim Load", "mnuheav", "&Heavy Load"},
+        {dhc8Type(), "&Reload Configuration", "&AutoLoad", "&Medium Load", "mnuheav", "&Heavy Load"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.typeKey.toStdString());
+        LabelWindow w(c.type);
+        auto action = [&w](const char* name) {
+            auto* a = w.findChild<QAction*>(QLatin1String(name));
+            return a ? a->text() : QStringLiteral("(missing)");
+        };
+        EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnufile"))->title(), QStringLiteral("&File"));
+        EXPECT_EQ(action("mnuload"), QLatin1String(c.load));
+        EXPECT_EQ(action("mnusave"), QStringLiteral("&Save Configuration"));
+        EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuauto"))->title(), QLatin1String(c.autoMenu));
+        EXPECT_EQ(action("mnulight"), QStringLiteral("&Light Load"));
+        EXPECT_EQ(action("mnumed"), QLatin1String(c.medium));
+        EXPECT_EQ(action(c.heavyName), QLatin1String(c.heavy));
+        EXPECT_EQ(w.location.size(), static_cast<std::size_t>(c.type.layout.stationCount));
+        EXPECT_EQ(w.Shape1.size(), w.location.size());
+    }
+}
+
+TEST_F(LabelWindowDesign, MenuItemsRunTheirHandlers)
+{
+    auto w = open(beechType());
+    scriptDraws({0.5f});
+    w->findChild<QAction*>(QStringLiteral("mnuheav"))->trigger();
+    EXPECT_EQ(weight(0), 100.0f);
+    EXPECT_GT(weight(22), 0.0f);
+}
+
+// Every station's label and marker must land on something drawn for it, not on the
+// empty cabin floor or outside the fuselage.
+TEST_F(LabelWindowDesign, CabinDrawingLiesUnderEveryStation)
+{
+    for (const LabelWindowType* type : kTypes) {
+        SCOPED_TRACE(type->typeKey.toStdString());
+        LabelWindow w(*type);
+        const QImage& plan = w.seatPlan->image();
+        const QRgb floor = qRgb(0xee, 0xf2, 0xf7); // the cabin's bare floor
+        for (std::size_t i = 0; i < w.location.size(); ++i) {
+            const QPoint m = w.Shape1[i]->geometry().center();
+            const QPoint l = w.location[i]->geometry().center();
+            for (const QPoint& p : {m, l}) {
+                const QRgb px = plan.pixel(p);
+                EXPECT_NE(px, qRgb(255, 255, 255)) << "station " << i << " at " << p.x() << "," << p.y();
+                EXPECT_NE(px, floor) << "station " << i << " at " << p.x() << "," << p.y();
+            }
+        }
+    }
+}
+
+// Renders each window with a few loads and its charts for a look by eye.
+TEST_F(LabelWindowDesign, RendersPlanMarkersAndCharts)
+{
+    const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/renders");
+    QDir().mkpath(out);
+    for (const LabelWindowType* type : kTypes) {
+        SCOPED_TRACE(type->typeKey.toStdString());
+        resetState();
+        auto w = open(*type);
+        scriptDraws({0.3f});
+        w->mnumed_Click();
+        const int coPilot = type->firstPassenger - 1;
+        answers = {QStringLiteral("190")};
+        w->location_Click(coPilot);
+        const QImage shot = w->grab().toImage();
+        const QString file = out + QLatin1Char('/') + type->pictureFile.section(QLatin1Char('.'), 0, 0) +
+                             QStringLiteral(".png");
+        ASSERT_TRUE(shot.save(file)) << file.toStdString();
+
+        // A loaded station shows its green marker on the plan.
+        const QPoint m = w->Shape1[static_cast<std::size_t>(coPilot)]->geometry().center() + w->seatPlan->geometry().topLeft() +
+                         w->client()->geometry().topLeft();
+        EXPECT_EQ(shot.pixel(m), qRgb(0, 255, 0));
+    }
+}
+
+} // namespace
+} // namespace stavell::regional::test
