@@ -1,14 +1,10 @@
+#include "ConfigurationTestPrint.h"
+
 #include "core/AircraftCfg.h"
 
 #include <gtest/gtest.h>
 
 using namespace stavell;
-
-// Lines read as text in failure messages.
-inline void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '"' << bytes.toStdString() << '"';
-}
 
 namespace {
 
