@@ -23,7 +23,7 @@ void BM_ShowStatus(benchmark::State& bench)
         st.stations.stationWeight[k] = k % 3 ? 190.0f : 0.0f;
         st.status.paxWeight += st.stations.stationWeight[k];
     }
-    stavell::testing::FakeLoadWindow window;
+    stavell::fakes::FakeLoadWindow window;
     for (auto _ : bench)
         stavell::showStatus(window);
     stavell::setTypeKeySource({});

@@ -20,7 +20,7 @@
 #include <algorithm>
 
 using namespace stavell;
-using stavell::testing::FakeLoadWindow;
+using stavell::fakes::FakeLoadWindow;
 
 namespace {
 

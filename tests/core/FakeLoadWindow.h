@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace stavell::testing {
+namespace stavell::fakes {
 
 // A load window with the contract's controls and scriptable operations, so the core
 // can be driven without any aircraft type's window.
@@ -43,4 +43,4 @@ public:
     int nopassCalls = 0;
 };
 
-} // namespace stavell::testing
+} // namespace stavell::fakes

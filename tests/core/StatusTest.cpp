@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace stavell;
-using stavell::testing::FakeLoadWindow;
+using stavell::fakes::FakeLoadWindow;
 
 namespace {
 
