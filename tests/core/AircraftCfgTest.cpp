@@ -1,4 +1,4 @@
-#include "ConfigurationTestPrint.h"
+#include "ConfigurationTestSupport.h"
 
 #include "core/AircraftCfg.h"
 
@@ -83,15 +83,9 @@ TEST(AircraftCfg, ConfigurationTexts)
 LoadState regionalType()
 {
     LoadState st;
-    st.limits = {25000, 24500, 23000, 6000, 16000.5f};
-    st.layout.stationCount = 3;
-    st.layout.personStationCount = 2;
-    st.layout.cargoStationCount = 1;
-    st.layout.classSeats2 = 19;
+    fakes::setUpThreeStations(st);
+    st.limits.basicOperatingWeight = 16000.5f;
     auto& s = st.stations;
-    s.stationName[0] = "Pilot";
-    s.stationName[1] = "Co-pilot";
-    s.stationName[2] = "Cargo";
     s.stationWeight[0] = 170.5f;
     s.stationWeight[2] = 250;
     s.stationArm[0] = 20.25f;

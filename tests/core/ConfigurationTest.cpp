@@ -1,4 +1,4 @@
-#include "ConfigurationTestPrint.h"
+#include "ConfigurationTestSupport.h"
 #include "FakeLoadWindow.h"
 
 #include "core/AircraftCfg.h"
@@ -40,28 +40,11 @@ void writeBytes(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
-// What a load window's set-up leaves in the state for a three-station type.
+// The set-up of the type's window; clears the verticals of its own stations.
 void setUp3Stations()
 {
-    auto& st = state();
-    st.limits = {25000, 24500, 23000, 6000, 16000};
-    st.layout.stationCount = 3;
-    st.layout.personStationCount = 2;
-    st.layout.cargoStationCount = 1;
-    st.layout.crewStationCount = 2;
-    st.layout.classSeats2 = 19;
-    st.layout.maxPassengers = 19;
-    auto& s = st.stations;
-    s.stationName[0] = "Pilot";
-    s.stationName[1] = "Co-pilot";
-    s.stationName[2] = "Cargo";
-    s.stationArm[0] = 20;
-    s.stationArm[1] = 20;
-    s.stationArm[2] = -22;
-    s.stationLateral[0] = -1.5f;
-    s.stationLateral[1] = 1.5f;
+    fakes::setUpThreeStations(state());
     clearStationVerticals(0, 2);
-    st.status.paxWeight = 0;
 }
 
 class ConfigurationTest : public ::testing::Test {

@@ -1,3 +1,5 @@
+#include "ConfigurationTestSupport.h"
+
 #include "core/LoadFile.h"
 
 #include <gtest/gtest.h>
@@ -8,22 +10,13 @@ namespace {
 
 void setUpSmallType(LoadState& st)
 {
-    st.limits = {124500, 114000, 109600, 40000, 62000}; // takeoff, landing, zero fuel, fuel, basic
-    st.layout.stationCount = 3;
-    st.layout.personStationCount = 2;
-    st.layout.cargoStationCount = 1;
-    st.layout.crewStationCount = 2;
-    st.layout.classSeats2 = 19;
-    st.layout.maxPassengers = 19;
+    fakes::setUpThreeStations(st);
+    st.limits = {124500, 114000, 109600, 40000, 62000};
     auto& s = st.stations;
-    s.stationName[0] = "Pilot";
-    s.stationName[1] = "Co-pilot";
     s.stationName[2] = "Cargo, aft";
     s.stationArm[0] = 12.3456f;
-    s.stationArm[1] = 2.0625f;   // a tie at 3 decimals: to even
-    s.stationArm[2] = 2.1875f;   // a tie at 3 decimals: to even, upwards
-    s.stationLateral[0] = -1.5f;
-    s.stationLateral[1] = 1.5f;
+    s.stationArm[1] = 2.0625f; // a tie at 3 decimals: to even
+    s.stationArm[2] = 2.1875f; // a tie at 3 decimals: to even, upwards
     s.stationVertical[2] = -0.25f;
     s.stationWeight[0] = 170.35f; // stored as 170.350006: beyond the tie
     s.stationWeight[1] = 0.25f;   // a tie at 1 decimal: to even
