@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace stavell;
 using stavell::fakes::FakeLoadWindow;
@@ -357,6 +360,36 @@ TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)
     messages.clear();
     loadConfiguration();
     EXPECT_TRUE(messages.join('\n').contains(QDir::toNativeSeparators(loadFilePath)));
+}
+
+TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)
+{
+    // A long aircraft.cfg, and a file size limit that stops both writes part way.
+    QByteArray longFile = original;
+    for (int i = 0; i < 2000; ++i)
+        longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
+    writeBytes(cfgPath, longFile);
+    loadConfiguration();
+    const QByteArray loadFile = readBytes(loadFilePath);
+    state().stations.stationWeight[0] = 170;
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = saveConfiguration();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(cfgPath))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(loadFilePath))) << messages[1].toStdString();
+    EXPECT_EQ(readBytes(cfgPath), longFile);
+    EXPECT_EQ(readBytes(loadFilePath), loadFile);
+    EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"})); // no leftovers
 }
 
 TEST_F(ConfigurationTest, LastMatchingSettingsEntryWins)
