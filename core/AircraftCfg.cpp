@@ -20,6 +20,7 @@ bool startsSection(QByteArrayView line)
     return line.contains('[') && !isSectionHeader(line);
 }
 
+// Generated lines are one byte a character, like the load file their names come from.
 QByteArray bytes(const QString& text)
 {
     return text.toLatin1();

@@ -189,6 +189,8 @@ QByteArray loadFileText(const LoadState& st)
                    .join(comma) +
                crlf;
     }
+    // One byte a character, as it is read back: a name from a hand-edited file in a
+    // one-byte code page comes back unchanged.
     return out.toLatin1();
 }
 
