@@ -46,8 +46,9 @@ public:
     // Design geometry in twips; Width() and Height() give back these exact values.
     // The picture itself is whole pixels, enough of them to cover that size.
     void setTwipsGeometry(double left, double top, double width, double height);
-    double Width() const { return widthTwips_; }
-    double Height() const { return heightTwips_; }
+    // Without a twips geometry (placed in pixels), the pixel size in twips.
+    double Width() const { return widthTwips_ > 0 ? widthTwips_ : width() * double(kTwipsPerPixel); }
+    double Height() const { return heightTwips_ > 0 ? heightTwips_ : height() * double(kTwipsPerPixel); }
 
     // Inner size in the current scale mode: whole pixels, or 15 twips to each of them,
     // so the twips size divided by the pixel size is exactly 15.

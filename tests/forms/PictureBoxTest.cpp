@@ -467,40 +467,41 @@ TEST_F(PictureBoxTest, DrawingFarOutsideThePictureIsHarmless)
 TEST_F(PictureBoxTest, MouseEventsReportTwipsOrPixels)
 {
     struct Got { int button = -1, shift = -1; float x = 0, y = 0; };
-    Got down, move;
-    QObject::connect(&pic, &PictureBox::mouseDown, [&](int b, int s, float x, float y) { down = {b, s, x, y}; });
-    QObject::connect(&pic, &PictureBox::mouseMove, [&](int b, int s, float x, float y) { move = {b, s, x, y}; });
+    Got got;
+    bool moved = false;
+    QObject::connect(&pic, &PictureBox::mouseDown, [&](int b, int s, float x, float y) { got = {b, s, x, y}; });
+    QObject::connect(&pic, &PictureBox::mouseMove, [&](int b, int s, float x, float y) {
+        got = {b, s, x, y};
+        moved = true;
+    });
 
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), QPointF(10, 20), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&pic, &press);
-    EXPECT_EQ(down.button, 1);
-    EXPECT_EQ(down.shift, 0);
-    EXPECT_EQ(down.x, 150);
-    EXPECT_EQ(down.y, 300);
-
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(3.5, 4), QPointF(3.5, 4), Qt::RightButton, Qt::RightButton,
-                      Qt::ShiftModifier);
-    QApplication::sendEvent(&pic, &right);
-    EXPECT_EQ(down.button, 2);
-    EXPECT_EQ(down.shift, 1);
-    EXPECT_EQ(down.x, 52.5f);
-
-    QMouseEvent drag(QEvent::MouseMove, QPointF(40, 30), QPointF(40, 30), Qt::NoButton, Qt::LeftButton,
-                     Qt::ControlModifier);
-    QApplication::sendEvent(&pic, &drag);
-    EXPECT_EQ(move.button, 1);
-    EXPECT_EQ(move.shift, 2);
-    EXPECT_EQ(move.x, 600);
-    EXPECT_EQ(move.y, 450);
-
-    pic.setScaleMode(ScaleMode::Pixels);
-    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 30), QPointF(40, 30), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&pic, &hover);
-    EXPECT_EQ(move.button, 0);
-    EXPECT_EQ(move.x, 40);
-    EXPECT_EQ(move.y, 30);
+    struct Case {
+        QEvent::Type type; QPointF at; Qt::MouseButton button; Qt::MouseButtons held;
+        Qt::KeyboardModifiers mods; ScaleMode mode; Got want;
+    };
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, ScaleMode::Twips,
+         {1, 0, 150, 300}},
+        {QEvent::MouseButtonPress, {3.5, 4}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier, ScaleMode::Twips,
+         {2, 1, 52.5f, 60}},
+        {QEvent::MouseButtonPress, {1, 2}, Qt::MiddleButton, Qt::MiddleButton, Qt::AltModifier, ScaleMode::Twips,
+         {4, 4, 15, 30}},
+        {QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier, ScaleMode::Twips,
+         {1, 2, 600, 450}},
+        {QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::NoButton, Qt::NoModifier, ScaleMode::Pixels, {0, 0, 40, 30}},
+    };
+    for (const auto& c : cases) {
+        pic.setScaleMode(c.mode);
+        moved = false;
+        got = Got{};
+        QMouseEvent event(c.type, c.at, c.at, c.button, c.held, c.mods);
+        QApplication::sendEvent(&pic, &event);
+        EXPECT_EQ(moved, c.type == QEvent::MouseMove);
+        EXPECT_EQ(got.button, c.want.button) << c.at.x();
+        EXPECT_EQ(got.shift, c.want.shift) << c.at.x();
+        EXPECT_EQ(got.x, c.want.x) << c.at.x();
+        EXPECT_EQ(got.y, c.want.y) << c.at.x();
+    }
 }
 
 TEST_F(PictureBoxTest, HiddenBoxKeepsItsDrawingForTheScreen)
