@@ -263,6 +263,7 @@ void PictureBox::print(const QString& text)
     DrawOp op = makeOp(DrawOp::Print, currentX, currentY, currentX, currentY);
     op.color = foreColor;
     op.text = text;
+    op.fontBold = font_.bold();
     ops_.push_back(op);
     currentX = 0;
     currentY += static_cast<float>(TextHeight(text));

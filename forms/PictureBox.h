@@ -24,6 +24,7 @@ struct DrawOp {
     int fillColor = 0;
     int fillStyle = FillTransparent;
     QString text;       // Print
+    bool fontBold = false; // Print
 };
 
 // A picture box that keeps what is drawn on it until it is cleared, also while its
