@@ -1,0 +1,191 @@
+#pragma once
+
+// Shared fixture for the 737, 757 and 727 type unit tests.
+
+#include "core/Catalogue.h"
+#include "core/LoadState.h"
+#include "forms/PictureBox.h"
+#include "jets/types/TypeUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace stavell::jets::testing {
+
+struct StationCase {
+    int station;
+    const char* name;
+    double arm; // as the tables give it; compared as the nearest single
+    double lateral;
+};
+
+// A set-up the way the jet window runs it: names and loads cleared first.
+inline std::int16_t runSetUp(SetUp setUp)
+{
+    auto& t = state().stations;
+    for (int i = 0; i < kStationSlots; ++i) {
+        t.stationWeight[static_cast<std::size_t>(i)] = 0;
+        t.stationName[static_cast<std::size_t>(i)].clear();
+    }
+    std::int16_t drawScale = -1;
+    setUp(drawScale);
+    return drawScale;
+}
+
+inline void expectStations(const std::vector<StationCase>& cases)
+{
+    const auto& t = state().stations;
+    for (const StationCase& c : cases) {
+        SCOPED_TRACE(c.station);
+        const auto i = static_cast<std::size_t>(c.station);
+        EXPECT_EQ(t.stationName[i].toStdString(), c.name);
+        EXPECT_EQ(t.stationArm[i], static_cast<float>(c.arm));
+        EXPECT_EQ(t.stationLateral[i], static_cast<float>(c.lateral));
+    }
+}
+
+// What every set-up promises besides its own values: loads, person limits, plot
+// points and everything above the type's last station untouched, verticals of its
+// stations zeroed, cargo warnings cleared, and the same state when run again.
+inline void expectSetUpContract(SetUp setUp, int lastStation, int firstCargo)
+{
+    resetState();
+    auto& s = state();
+    auto& t = s.stations;
+    for (int i = 0; i < kStationSlots; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        t.stationArm[k] = 1000.5f;
+        t.stationLateral[k] = -7.25f;
+        t.stationMaxWeight[k] = 12345;
+        t.stationWarning[k] = QStringLiteral(" Zone Overload");
+    }
+    for (auto& v : t.stationVertical)
+        v = 3.5f;
+    for (std::size_t k = 0; k < t.stationPlotX.size(); ++k) {
+        t.stationPlotX[k] = 77;
+        t.stationPlotY[k] = 88;
+    }
+    s.status.paxWeight = 999;
+    s.status.allowableFuel = 4321;
+    s.status.totalWeight = 5555;
+
+    runSetUp(setUp);
+    for (int i = 0; i < kStationSlots; ++i)
+        t.stationWeight[static_cast<std::size_t>(i)] = 5; // a set-up must not touch loads
+    std::int16_t drawScale = 0;
+    setUp(drawScale);
+
+    EXPECT_EQ(s.status.paxWeight, 0.0f);
+    EXPECT_EQ(s.status.allowableFuel, 4321.0f);
+    EXPECT_EQ(s.status.totalWeight, 5555.0f);
+    for (int i = 0; i < kStationSlots; ++i) {
+        SCOPED_TRACE(i);
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(t.stationWeight[k], 5.0f);
+        if (i <= lastStation) {
+            EXPECT_FALSE(t.stationName[k].isEmpty());
+            EXPECT_NE(t.stationArm[k], 1000.5f);
+            EXPECT_EQ(t.stationVertical[k], 0.0f);
+        } else {
+            EXPECT_TRUE(t.stationName[k].isEmpty());
+            EXPECT_EQ(t.stationArm[k], 1000.5f);
+            EXPECT_EQ(t.stationLateral[k], -7.25f);
+            EXPECT_EQ(t.stationVertical[k], 3.5f);
+        }
+        if (i >= firstCargo && i <= lastStation) {
+            EXPECT_TRUE(t.stationWarning[k].isEmpty());
+            EXPECT_NE(t.stationMaxWeight[k], 12345.0f);
+        } else {
+            EXPECT_EQ(t.stationWarning[k], QStringLiteral(" Zone Overload"));
+            EXPECT_EQ(t.stationMaxWeight[k], 12345.0f);
+        }
+        if (k < t.stationPlotX.size()) {
+            EXPECT_EQ(t.stationPlotX[k], 77);
+            EXPECT_EQ(t.stationPlotY[k], 88);
+        }
+    }
+    EXPECT_EQ(t.stationVertical[600], 3.5f);
+    EXPECT_EQ(static_cast<int>(s.layout.personStationCount + s.layout.cargoStationCount) - 1, lastStation);
+    EXPECT_EQ(static_cast<int>(s.layout.personStationCount), firstCargo);
+}
+
+// The jet window's plan picture, with the type selected.
+class PlanTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetState();
+        plan.setTwipsGeometry(120, 0, 9500, 2100);
+        plan.cls();
+    }
+    void TearDown() override { setTypeKeySource(nullptr); }
+
+    void selectType(const char* key)
+    {
+        const QString k = QString::fromLatin1(key);
+        setTypeKeySource([k] { return k; });
+    }
+
+    std::vector<forms::DrawOp> opsOf(forms::DrawOp::Kind kind) const
+    {
+        std::vector<forms::DrawOp> out;
+        for (const auto& op : plan.ops())
+            if (op.kind == kind)
+                out.push_back(op);
+        return out;
+    }
+
+    // Draws one procedure on a cleared picture and returns what it drew.
+    std::vector<forms::DrawOp> drawOnly(DeckDrawing draw, double ox, double oy, double s)
+    {
+        plan.cls();
+        draw(plan, ox, oy, s);
+        return {plan.ops().begin() + 1, plan.ops().end()};
+    }
+
+    // Flood-fills from a plot point as the jet window does and returns whether every
+    // filled pixel lies within the given twips box (one pixel of slack for the outline).
+    bool fillStaysWithin(double plotX, double plotY, double left, double top, double right, double bottom)
+    {
+        const double ratio = plan.ScaleWidth() / [this] {
+            plan.setScaleMode(forms::ScaleMode::Pixels);
+            const double w = plan.ScaleWidth();
+            plan.setScaleMode(forms::ScaleMode::Twips);
+            return w;
+        }();
+        const QImage before = plan.image();
+        plan.fillStyle = forms::FillSolid;
+        plan.fillColor = forms::kGreen;
+        const int filled = plan.floodFill(static_cast<int>(std::nearbyint(plotX / ratio)),
+                                          static_cast<int>(std::nearbyint(plotY / ratio)), plan.foreColor);
+        plan.fillStyle = forms::FillTransparent;
+        const QImage& after = plan.image();
+        int changed = 0;
+        bool inside = filled > 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    if (x < left / 15 - 1 || x > right / 15 + 1 || y < top / 15 - 1 || y > bottom / 15 + 1)
+                        inside = false;
+                }
+        return inside && changed == filled;
+    }
+
+    forms::PictureBox plan;
+};
+
+// The plot point of a station as the jet window computes it.
+inline double plotX(int i, double ox, double s)
+{
+    return std::nearbyint(s * (ox - state().stations.stationArm[static_cast<std::size_t>(i)]));
+}
+inline double plotY(int i, double oy, double s)
+{
+    return std::nearbyint(s * (oy - state().stations.stationLateral[static_cast<std::size_t>(i)]));
+}
+
+} // namespace stavell::jets::testing
