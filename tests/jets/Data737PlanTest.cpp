@@ -35,23 +35,6 @@ protected:
     }
 };
 
-struct Extent {
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-};
-
-Extent extentOf(const std::vector<DrawOp>& lines, std::size_t first, std::size_t count)
-{
-    Extent e;
-    for (std::size_t k = first; k < first + count; ++k) {
-        const DrawOp& l = lines[k];
-        e.left = std::min({e.left, l.x1, l.x2});
-        e.right = std::max({e.right, l.x1, l.x2});
-        e.top = std::min({e.top, l.y1, l.y2});
-        e.bottom = std::max({e.bottom, l.y1, l.y2});
-    }
-    return e;
-}
-
 } // namespace
 
 TEST_F(Data737Plan, MainDeckOutlineTitleAndWindscreens)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -186,6 +187,24 @@ inline double plotX(int i, double ox, double s)
 inline double plotY(int i, double oy, double s)
 {
     return std::nearbyint(s * (oy - state().stations.stationLateral[static_cast<std::size_t>(i)]));
+}
+
+// The bounding box of lines[first .. first + count - 1].
+struct Extent {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+};
+
+inline Extent extentOf(const std::vector<forms::DrawOp>& lines, std::size_t first, std::size_t count)
+{
+    Extent e;
+    for (std::size_t k = first; k < first + count; ++k) {
+        const forms::DrawOp& l = lines[k];
+        e.left = std::min({e.left, l.x1, l.x2});
+        e.right = std::max({e.right, l.x1, l.x2});
+        e.top = std::min({e.top, l.y1, l.y2});
+        e.bottom = std::max({e.bottom, l.y1, l.y2});
+    }
+    return e;
 }
 
 } // namespace stavell::jets::testing
