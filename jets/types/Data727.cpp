@@ -92,8 +92,8 @@ constexpr Polyline kCabinBlocks[] = {kBlock1, kBlock2,  kBlock3,  kBlock4,  kBlo
 constexpr PlanPoint kForwardHold[] = {{-11, -4}, {-29, -4}, {-31, -3}, {-31, 3}, {-29, 4}, {-11, 4}, {-11, -4}};
 constexpr PlanPoint kAftHold[] = {{10, 4}, {35, 4}, {35, -4}, {10, -4}, {10, 4}};
 
-constexpr int kFirstEconomy = 12;
-constexpr int kFirstCrew = 147;
+// Seat classes change at fixed station numbers, whatever the counts say.
+constexpr DeckPen::CabinMarks kMarks = {12, 147, 1.8, 1.5, 0.75};
 
 } // namespace
 
@@ -117,15 +117,7 @@ void drawMainDeck727(forms::PictureBox& plan, double originX, double originY, do
 void drawStations727(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
     const DeckPen pen(plan, originX, originY, drawScale);
-    const int persons = stationsToDraw(state().layout.personStationCount);
-    for (int i = 0; i < persons; ++i) {
-        if (i < kFirstEconomy)
-            pen.stationSquare(i, 1.8);
-        else if (i < kFirstCrew)
-            pen.stationSquare(i, 1.5);
-        else
-            pen.stationCircle(i, 0.75);
-    }
+    pen.personMarks(stationsToDraw(state().layout.personStationCount), kMarks);
 }
 
 void drawLowerDeck727(forms::PictureBox& plan, double originX, double originY, double drawScale)

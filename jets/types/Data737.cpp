@@ -153,11 +153,9 @@ constexpr PlanPoint kAftHold300[] = {{10, 4}, {36.5, 4}, {36.5, -4}, {10, -4}, {
 constexpr PlanPoint kForwardHoldAdv[] = {{-9, -4}, {-22.5, -4}, {-23.5, -3}, {-23.5, 3}, {-22.5, 4}, {-9, 4}, {-9, -4}};
 constexpr PlanPoint kAftHoldAdv[] = {{10, 4}, {31, 4}, {31, -4}, {10, -4}, {10, 4}};
 
-// Seat classes change at fixed station numbers; the stations after them are crew.
-struct CabinMarks {
-    int firstEconomy;
-    int firstCrew;
-};
+// Seat classes change at fixed station numbers, whatever the counts say.
+constexpr DeckPen::CabinMarks kMarks300 = {8, 128, 1.8, 1.5, 0.75};
+constexpr DeckPen::CabinMarks kMarksAdv = {14, 102, 1.8, 1.5, 0.75};
 
 } // namespace
 
@@ -199,18 +197,10 @@ void drawStations737(forms::PictureBox& plan, double originX, double originY, do
     const Variant v = variant();
     if (v == Variant::Other)
         return;
-    const CabinMarks marks = v == Variant::B737300 ? CabinMarks{8, 128} : CabinMarks{14, 102};
+    const bool is300 = v == Variant::B737300;
     const DeckPen pen(plan, originX, originY, drawScale);
-    const int persons = stationsToDraw(state().layout.personStationCount);
-    for (int i = 0; i < persons; ++i) {
-        if (i < marks.firstEconomy)
-            pen.stationSquare(i, 1.8);
-        else if (i < marks.firstCrew)
-            pen.stationSquare(i, 1.5);
-        else
-            pen.stationCircle(i, 0.75);
-    }
-    pen.polylines(v == Variant::B737300 ? std::span<const Polyline>(kWalls300) : std::span<const Polyline>(kWallsAdv));
+    pen.personMarks(stationsToDraw(state().layout.personStationCount), is300 ? kMarks300 : kMarksAdv);
+    pen.polylines(is300 ? std::span<const Polyline>(kWalls300) : std::span<const Polyline>(kWallsAdv));
 }
 
 void drawLowerDeck737(forms::PictureBox& plan, double originX, double originY, double drawScale)

@@ -122,8 +122,8 @@ constexpr Polyline kCabinBlocks[] = {kBlock1, kBlock2, kBlock3, kBlock4,  kBlock
 constexpr PlanPoint kForwardHold[] = {{-18, -4}, {-54, -4}, {-62, -3}, {-62, 3}, {-54, 4}, {-18, 4}, {-18, -4}};
 constexpr PlanPoint kAftHold[] = {{18, 4}, {56, 4}, {56, -4}, {18, -4}, {18, 4}};
 
-constexpr int kFirstEconomy = 26;
-constexpr int kFirstCrew = 184;
+// Seat classes change at fixed station numbers, whatever the counts say.
+constexpr DeckPen::CabinMarks kMarks = {26, 184, 2, 1.5, 0.75};
 
 } // namespace
 
@@ -158,15 +158,7 @@ void drawStations757(forms::PictureBox& plan, double originX, double originY, do
 {
     const DeckPen pen(plan, originX, originY, drawScale);
     pen.polylines(kCabinBlocks);
-    const int persons = stationsToDraw(state().layout.personStationCount);
-    for (int i = 0; i < persons; ++i) {
-        if (i < kFirstEconomy)
-            pen.stationSquare(i, 2);
-        else if (i < kFirstCrew)
-            pen.stationSquare(i, 1.5);
-        else
-            pen.stationCircle(i, 0.75);
-    }
+    pen.personMarks(stationsToDraw(state().layout.personStationCount), kMarks);
 }
 
 void drawStations757F(forms::PictureBox& plan, double originX, double originY, double drawScale)

@@ -40,6 +40,18 @@ void DeckPen::stationCircle(int i, double radius) const
                  static_cast<float>(radius * scale_));
 }
 
+void DeckPen::personMarks(int persons, const CabinMarks& marks) const
+{
+    for (int i = 0; i < persons; ++i) {
+        if (i < marks.firstEconomy)
+            stationSquare(i, marks.premiumSide);
+        else if (i < marks.firstCrew)
+            stationSquare(i, marks.economySide);
+        else
+            stationCircle(i, marks.crewRadius);
+    }
+}
+
 void DeckPen::title(double x, double y, const QString& text) const
 {
     plan_.currentX = twipsX(x);

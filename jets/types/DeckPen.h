@@ -35,6 +35,17 @@ public:
     void stationSquare(int i, double side) const { stationBox(i, side, side); }
     void stationCircle(int i, double radius) const;
 
+    // Person stations 0 .. persons - 1: premium seats below firstEconomy, economy seats
+    // below firstCrew, crew circles after them.
+    struct CabinMarks {
+        int firstEconomy;
+        int firstCrew;
+        double premiumSide;
+        double economySide;
+        double crewRadius;
+    };
+    void personMarks(int persons, const CabinMarks& marks) const;
+
     // A bold title with its top-left corner at (x, y) feet.
     void title(double x, double y, const QString& text) const;
     // A plain label at x twips, its middle on the deck's centre line.

@@ -40,10 +40,8 @@ TEST_F(Data727Plan, MainDeckOutlineWindscreensAndCabinBlocks)
         // Panel 1 stops 0.035 ft short of its first point; the others close.
         EXPECT_FLOAT_EQ(ops[o + 20].y1, static_cast<float>((8 + sign * 0.176) * 70));
         EXPECT_FLOAT_EQ(ops[o + 23].y2, static_cast<float>((8 + sign * 0.141) * 70));
-        for (std::size_t panel : {1u, 2u}) {
-            EXPECT_EQ(ops[o + 20 + panel * 4].x1, ops[o + 23 + panel * 4].x2);
-            EXPECT_EQ(ops[o + 20 + panel * 4].y1, ops[o + 23 + panel * 4].y2);
-        }
+        for (std::size_t panel : {1u, 2u})
+            expectClosed(ops, o + 20 + panel * 4, 4);
     }
     // The cabin blocks follow, drawn once as listed.
     EXPECT_FLOAT_EQ(ops[65].x1, 2044);
@@ -75,24 +73,10 @@ TEST_F(Data727Plan, SeatBoxesAndCrewCircles)
 
 TEST_F(Data727Plan, PersonCountEndsTheLoopAndTheThresholdsStayFixed)
 {
-    struct Case {
-        float persons;
-        std::size_t large, small, circles;
-    };
-    const Case cases[] = {{10, 10, 0, 0}, {100, 12, 88, 0}, {153, 12, 135, 6}, {155, 12, 135, 8}};
     std::int16_t s = 0;
     loadStations727(s);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.persons);
-        state().layout.personStationCount = c.persons;
-        drawOnly(drawStations727, kOriginX, kOriginY, kScale);
-        std::size_t large = 0, small = 0;
-        for (const auto& op : opsOf(DrawOp::Box))
-            (op.x2 - op.x1 == 126.0f ? large : small)++;
-        EXPECT_EQ(large, c.large);
-        EXPECT_EQ(small, c.small);
-        EXPECT_EQ(opsOf(DrawOp::Circle).size(), c.circles);
-    }
+    expectMarks(drawStations727, kOriginX, kOriginY, kScale, 126, 0,
+                {{10, 10, 0, 0}, {100, 12, 88, 0}, {153, 12, 135, 6}, {155, 12, 135, 8}});
 }
 
 TEST_F(Data727Plan, LowerDeckTitleLabelsAndHolds)
@@ -100,35 +84,7 @@ TEST_F(Data727Plan, LowerDeckTitleLabelsAndHolds)
     plan.foreColor = forms::kGreen;
     const auto ops = drawOnly(drawLowerDeck727, kOriginX, kLowerY, kScale);
     EXPECT_EQ(plan.foreColor, forms::kBlack);
-    ASSERT_EQ(ops.size(), 3u + 6 + 4);
-    const double h = plan.TextHeight(QStringLiteral("T"));
-    EXPECT_EQ(ops[0].text, QStringLiteral("Lower Deck"));
-    EXPECT_TRUE(ops[0].fontBold);
-    EXPECT_FLOAT_EQ(ops[0].x1, 105);
-    EXPECT_FLOAT_EQ(ops[0].y1, 1120);
-    EXPECT_EQ(ops[1].text, QStringLiteral("Forward"));
-    EXPECT_FALSE(ops[1].fontBold);
-    EXPECT_FLOAT_EQ(ops[1].x1, 4655);
-    EXPECT_FLOAT_EQ(ops[1].y1, static_cast<float>(1470 - h / 2));
-    EXPECT_EQ(ops[2].text, QStringLiteral("Aft"));
-    EXPECT_FLOAT_EQ(ops[2].x1, 7945);
-    EXPECT_FLOAT_EQ(ops[2].y1, static_cast<float>(1470 - h / 2));
-
-    const std::vector<DrawOp> lines(ops.begin() + 3, ops.end());
-    const Extent forward = extentOf(lines, 0, 6);
-    EXPECT_FLOAT_EQ(forward.left, 3185);
-    EXPECT_FLOAT_EQ(forward.right, 4585);
-    EXPECT_FLOAT_EQ(forward.top, 1190);
-    EXPECT_FLOAT_EQ(forward.bottom, 1750);
-    const Extent aft = extentOf(lines, 6, 4);
-    EXPECT_FLOAT_EQ(aft.left, 6055);
-    EXPECT_FLOAT_EQ(aft.right, 7805);
-    EXPECT_FLOAT_EQ(aft.top, 1190);
-    EXPECT_FLOAT_EQ(aft.bottom, 1750);
-    EXPECT_EQ(lines[0].x1, lines[5].x2);
-    EXPECT_EQ(lines[0].y1, lines[5].y2);
-    EXPECT_EQ(lines[6].x1, lines[9].x2);
-    EXPECT_EQ(lines[6].y1, lines[9].y2);
+    expectLowerDeck(ops, plan, {105, 1120, 4655, 7945, 1470, {3185, 1190, 4585, 1750}, {6055, 1190, 7805, 1750}});
 }
 
 TEST_F(Data727Plan, HoldFillStaysInsideItsOutline)

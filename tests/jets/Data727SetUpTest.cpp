@@ -10,25 +10,7 @@ using namespace stavell::jets::testing;
 
 TEST(Data727SetUp, LimitsCountsAndScale)
 {
-    resetState();
-    auto& s = state();
-    s.status.paxWeight = 80;
-    EXPECT_EQ(runSetUp(loadStations727), 70);
-    EXPECT_EQ(s.limits.maxTakeoffWeight, 209500.0f);
-    EXPECT_EQ(s.limits.maxLandingWeight, 161000.0f);
-    EXPECT_EQ(s.limits.maxZeroFuelWeight, 144000.0f);
-    EXPECT_EQ(s.limits.basicOperatingWeight, 100000.0f);
-    EXPECT_EQ(s.limits.fuelCapacity, 57200.0f);
-    EXPECT_EQ(s.layout.maxPassengers, 147.0f);
-    EXPECT_EQ(s.layout.stationCount, 3.0f);
-    EXPECT_EQ(s.layout.personStationCount, 153.0f);
-    EXPECT_EQ(s.layout.cargoStationCount, 2.0f);
-    EXPECT_EQ(s.layout.holdCount, 2.0f);
-    EXPECT_EQ(s.layout.crewStationCount, 6.0f);
-    EXPECT_EQ(s.layout.classSeats1, 0.0f);
-    EXPECT_EQ(s.layout.classSeats2, 12.0f);
-    EXPECT_EQ(s.layout.classSeats3, 135.0f);
-    EXPECT_EQ(s.status.paxWeight, 0.0f);
+    expectSetUp(loadStations727, {70, 209500, 161000, 144000, 100000, 57200, 147, 3, 153, 2, 2, 6, 0, 12, 135});
 }
 
 TEST(Data727SetUp, Stations)

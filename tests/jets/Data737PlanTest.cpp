@@ -70,13 +70,8 @@ TEST_F(Data737Plan, MainDeckOutlineTitleAndWindscreens)
             EXPECT_FLOAT_EQ(ops[o + 9].y1, wall);
             EXPECT_FLOAT_EQ(ops[o + 26].x1, c.panelX);
             EXPECT_FLOAT_EQ(ops[o + 26].y1, static_cast<float>((8 + (pass == 0 ? -1 : 1) * 2.1096) * 70));
-            // Every panel closes on its first point.
-            for (int panel = 0; panel < 3; ++panel) {
-                const DrawOp& first = ops[o + 26 + static_cast<std::size_t>(panel) * 6];
-                const DrawOp& last = ops[o + 31 + static_cast<std::size_t>(panel) * 6];
-                EXPECT_EQ(first.x1, last.x2);
-                EXPECT_EQ(first.y1, last.y2);
-            }
+            for (std::size_t panel = 0; panel < 3; ++panel)
+                expectClosed(ops, o + 26 + panel * 6, 6);
         }
     }
 }
@@ -134,28 +129,10 @@ TEST_F(Data737Plan, StationMarksStandOnTheirStations)
 
 TEST_F(Data737Plan, PersonCountEndsTheLoopAndTheThresholdsStayFixed)
 {
-    struct Case {
-        float persons;
-        std::size_t large, small, circles;
-    };
-    const Case cases[] = {
-        {5, 5, 0, 0},    {100, 8, 92, 0}, {134, 8, 120, 6}, {136, 8, 120, 8},
-        {0, 0, 0, 0},    {-3, 0, 0, 0},   {1e9f, 8, 120, 501 - 128},
-    };
     setUpType("B737-300");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.persons);
-        state().layout.personStationCount = c.persons;
-        drawOnly(drawStations737, kOriginX, kOriginY, kScale);
-        std::size_t large = 0, small = 0, circles = 0;
-        for (const auto& op : opsOf(DrawOp::Box))
-            (op.x2 - op.x1 == 126.0f ? large : small)++;
-        circles = opsOf(DrawOp::Circle).size();
-        EXPECT_EQ(large, c.large);
-        EXPECT_EQ(small, c.small);
-        EXPECT_EQ(circles, c.circles);
-        EXPECT_EQ(opsOf(DrawOp::Line).size(), 21u);
-    }
+    expectMarks(drawStations737, kOriginX, kOriginY, kScale, 126, 21,
+                {{5, 5, 0, 0}, {100, 8, 92, 0}, {134, 8, 120, 6}, {136, 8, 120, 8}, {0, 0, 0, 0}, {-3, 0, 0, 0},
+                 {1e9f, 8, 120, 501 - 128}});
 }
 
 TEST_F(Data737Plan, OtherKeyDrawsNoStations)
@@ -178,38 +155,11 @@ TEST_F(Data737Plan, LowerDeckTitleLabelsAndHolds)
         plan.foreColor = forms::kRed;
         const auto ops = drawOnly(drawLowerDeck737, kOriginX, kLowerY, kScale);
         EXPECT_EQ(plan.foreColor, forms::kBlack);
-        ASSERT_EQ(ops.size(), 3u + 6 + 4);
-        EXPECT_EQ(ops[0].text, QStringLiteral("Lower Deck"));
-        EXPECT_TRUE(ops[0].fontBold);
-        EXPECT_FLOAT_EQ(ops[0].x1, 560);
-        EXPECT_FLOAT_EQ(ops[0].y1, 1120);
-        const double h = plan.TextHeight(QStringLiteral("T"));
-        EXPECT_EQ(ops[1].text, QStringLiteral("Forward"));
-        EXPECT_FALSE(ops[1].fontBold);
-        EXPECT_FLOAT_EQ(ops[1].x1, static_cast<float>(40 * 70 - plan.TextWidth(QStringLiteral("Forward"))));
-        EXPECT_FLOAT_EQ(ops[1].y1, static_cast<float>(1470 - h / 2));
-        EXPECT_EQ(ops[2].text, QStringLiteral("Aft"));
-        EXPECT_FLOAT_EQ(ops[2].x1, static_cast<float>(76 * 70 - plan.TextWidth(QStringLiteral("Aft"))));
-        EXPECT_FLOAT_EQ(ops[2].y1, static_cast<float>(1470 - h / 2));
-        for (std::size_t k = 3; k < ops.size(); ++k)
-            EXPECT_EQ(ops[k].color, forms::kBlack);
-
-        const std::vector<DrawOp> lines(ops.begin() + 3, ops.end());
-        const Extent forward = extentOf(lines, 0, 6);
-        EXPECT_FLOAT_EQ(forward.left, c.forwardLeft);
-        EXPECT_FLOAT_EQ(forward.right, 4130);
-        EXPECT_FLOAT_EQ(forward.top, 1190);
-        EXPECT_FLOAT_EQ(forward.bottom, 1750);
-        const Extent aft = extentOf(lines, 6, 4);
-        EXPECT_FLOAT_EQ(aft.left, 5460);
-        EXPECT_FLOAT_EQ(aft.right, c.aftRight);
-        EXPECT_FLOAT_EQ(aft.top, 1190);
-        EXPECT_FLOAT_EQ(aft.bottom, 1750);
-        // Both outlines are closed.
-        EXPECT_EQ(lines[0].x1, lines[5].x2);
-        EXPECT_EQ(lines[0].y1, lines[5].y2);
-        EXPECT_EQ(lines[6].x1, lines[9].x2);
-        EXPECT_EQ(lines[6].y1, lines[9].y2);
+        // The labels are right-aligned: each one's own width places it.
+        expectLowerDeck(ops, plan,
+                        {560, 1120, static_cast<float>(40 * 70 - plan.TextWidth(QStringLiteral("Forward"))),
+                         static_cast<float>(76 * 70 - plan.TextWidth(QStringLiteral("Aft"))), 1470,
+                         {c.forwardLeft, 1190, 4130, 1750}, {5460, 1190, c.aftRight, 1750}});
     }
 }
 

@@ -9,43 +9,11 @@ using namespace stavell;
 using namespace stavell::jets;
 using namespace stavell::jets::testing;
 
-namespace {
-
-struct LimitsCase {
-    SetUp setUp;
-    float maxTakeoff, maxLanding, basicOperating, fuel, maxZeroFuel;
-    float persons, classes1, classes2, classes3, maxPassengers;
-};
-
-} // namespace
-
 TEST(Data737SetUp, LimitsCountsAndScale)
 {
-    const LimitsCase cases[] = {
-        {loadStations737300, 136378, 113759.796875f, 69953.3984375f, 35508, 102953.3984375f, 134, 0, 8, 120, 128},
-        {loadStations737200ADV, 119500, 105000, 63100, 34570, 95000, 108, 14, 0, 88, 102},
-    };
-    for (const auto& c : cases) {
-        resetState();
-        state().status.paxWeight = 250;
-        EXPECT_EQ(runSetUp(c.setUp), 70);
-        const auto& s = state();
-        EXPECT_EQ(s.limits.maxTakeoffWeight, c.maxTakeoff);
-        EXPECT_EQ(s.limits.maxLandingWeight, c.maxLanding);
-        EXPECT_EQ(s.limits.basicOperatingWeight, c.basicOperating);
-        EXPECT_EQ(s.limits.fuelCapacity, c.fuel);
-        EXPECT_EQ(s.limits.maxZeroFuelWeight, c.maxZeroFuel);
-        EXPECT_EQ(s.layout.stationCount, 3.0f);
-        EXPECT_EQ(s.layout.personStationCount, c.persons);
-        EXPECT_EQ(s.layout.cargoStationCount, 2.0f);
-        EXPECT_EQ(s.layout.holdCount, 2.0f);
-        EXPECT_EQ(s.layout.crewStationCount, 6.0f);
-        EXPECT_EQ(s.layout.classSeats1, c.classes1);
-        EXPECT_EQ(s.layout.classSeats2, c.classes2);
-        EXPECT_EQ(s.layout.classSeats3, c.classes3);
-        EXPECT_EQ(s.layout.maxPassengers, c.maxPassengers);
-        EXPECT_EQ(s.status.paxWeight, 0.0f);
-    }
+    expectSetUp(loadStations737300,
+                {70, 136378, 113759.796875f, 102953.3984375f, 69953.3984375f, 35508, 128, 3, 134, 2, 2, 6, 0, 8, 120});
+    expectSetUp(loadStations737200ADV, {70, 119500, 105000, 95000, 63100, 34570, 102, 3, 108, 2, 2, 6, 14, 0, 88});
 }
 
 TEST(Data737SetUp, ZeroFuelLimitOfThe300FollowsItsStoredBasicWeight)

@@ -48,12 +48,8 @@ TEST_F(Data757Plan, MainDeckOutlineAndWindscreensOnOppositeHalvesPerPass)
         // The first pass draws the listed outline but the windscreens mirrored.
         EXPECT_FLOAT_EQ(ops[o + 22].x1, 930);
         EXPECT_FLOAT_EQ(ops[o + 22].y1, static_cast<float>((10 + (pass == 0 ? -2.344 : 2.344)) * 60));
-        for (int panel = 0; panel < 3; ++panel) {
-            const DrawOp& first = ops[o + 22 + static_cast<std::size_t>(panel) * 6];
-            const DrawOp& last = ops[o + 27 + static_cast<std::size_t>(panel) * 6];
-            EXPECT_EQ(first.x1, last.x2);
-            EXPECT_EQ(first.y1, last.y2);
-        }
+        for (std::size_t panel = 0; panel < 3; ++panel)
+            expectClosed(ops, o + 22 + panel * 6, 6);
     }
 }
 
@@ -86,25 +82,10 @@ TEST_F(Data757Plan, CabinBlocksSeatBoxesAndCrewCircles)
 
 TEST_F(Data757Plan, PersonCountEndsTheLoopAndTheThresholdsStayFixed)
 {
-    struct Case {
-        float persons;
-        std::size_t large, small, circles;
-    };
-    const Case cases[] = {{20, 20, 0, 0}, {30, 26, 4, 0}, {194, 26, 158, 10}, {196, 26, 158, 12}, {0, 0, 0, 0}};
     std::int16_t s = 0;
     loadStations757(s);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.persons);
-        state().layout.personStationCount = c.persons;
-        drawOnly(drawStations757, kOriginX, kOriginY, kScale);
-        std::size_t large = 0, small = 0;
-        for (const auto& op : opsOf(DrawOp::Box))
-            (op.x2 - op.x1 == 120.0f ? large : small)++;
-        EXPECT_EQ(large, c.large);
-        EXPECT_EQ(small, c.small);
-        EXPECT_EQ(opsOf(DrawOp::Circle).size(), c.circles);
-        EXPECT_EQ(opsOf(DrawOp::Line).size(), 35u);
-    }
+    expectMarks(drawStations757, kOriginX, kOriginY, kScale, 120, 35,
+                {{20, 20, 0, 0}, {30, 26, 4, 0}, {194, 26, 158, 10}, {196, 26, 158, 12}, {0, 0, 0, 0}});
 }
 
 TEST_F(Data757Plan, FreighterContainersAndPilots)
@@ -142,37 +123,7 @@ TEST_F(Data757Plan, LowerDeckTitleLabelsAndHolds)
     plan.foreColor = forms::kBlue;
     const auto ops = drawOnly(drawLowerDeck757, kOriginX, kLowerY, kScale);
     EXPECT_EQ(plan.foreColor, forms::kBlack);
-    ASSERT_EQ(ops.size(), 3u + 6 + 4);
-    EXPECT_EQ(ops[0].text, QStringLiteral("Lower Deck"));
-    EXPECT_TRUE(ops[0].fontBold);
-    EXPECT_FLOAT_EQ(ops[0].x1, 180);
-    EXPECT_FLOAT_EQ(ops[0].y1, 1020);
-    const double h = plan.TextHeight(QStringLiteral("T"));
-    EXPECT_EQ(ops[1].text, QStringLiteral("Forward"));
-    EXPECT_FALSE(ops[1].fontBold);
-    EXPECT_FLOAT_EQ(ops[1].x1, 4140);
-    EXPECT_FLOAT_EQ(ops[1].y1, static_cast<float>(1440 - h / 2));
-    EXPECT_EQ(ops[2].text, QStringLiteral("Aft"));
-    EXPECT_FLOAT_EQ(ops[2].x1, 8580);
-    EXPECT_FLOAT_EQ(ops[2].y1, static_cast<float>(1440 - h / 2));
-
-    const std::vector<DrawOp> lines(ops.begin() + 3, ops.end());
-    const Extent forward = extentOf(lines, 0, 6);
-    EXPECT_FLOAT_EQ(forward.left, 1380);
-    EXPECT_FLOAT_EQ(forward.right, 4020);
-    EXPECT_FLOAT_EQ(forward.top, 1200);
-    EXPECT_FLOAT_EQ(forward.bottom, 1680);
-    const Extent aft = extentOf(lines, 6, 4);
-    EXPECT_FLOAT_EQ(aft.left, 6180);
-    EXPECT_FLOAT_EQ(aft.right, 8460);
-    EXPECT_FLOAT_EQ(aft.top, 1200);
-    EXPECT_FLOAT_EQ(aft.bottom, 1680);
-    EXPECT_EQ(lines[0].x1, lines[5].x2);
-    EXPECT_EQ(lines[0].y1, lines[5].y2);
-    EXPECT_EQ(lines[6].x1, lines[9].x2);
-    EXPECT_EQ(lines[6].y1, lines[9].y2);
-    for (const auto& l : lines)
-        EXPECT_EQ(l.color, forms::kBlack);
+    expectLowerDeck(ops, plan, {180, 1020, 4140, 8580, 1440, {1380, 1200, 4020, 1680}, {6180, 1200, 8460, 1680}});
 }
 
 TEST_F(Data757Plan, HoldFillStaysInsideItsOutline)

@@ -8,39 +8,9 @@ using namespace stavell::jets::testing;
 
 TEST(Data757SetUp, LimitsCountsAndScale)
 {
-    struct Case {
-        jets::SetUp setUp;
-        float maxTakeoff, maxLanding, basicOperating, maxPassengers;
-        float stations, persons, cargo, crew, classes2, classes3;
-    };
-    const Case cases[] = {
-        {loadStations757, 254900, 198000, 127500, 184, 3, 194, 2, 10, 26, 158},
-        {loadStations757F, 254980, 209990, 112000, 0, 19, 2, 17, 2, 0, 0},
-    };
-    for (const Case& c : cases) {
-        resetState();
-        auto& s = state();
-        s.status.paxWeight = 80;
-        s.layout.classSeats1 = 24; // left by an earlier type
-        s.layout.classSeats2 = 1;
-        s.layout.classSeats3 = 237;
-        EXPECT_EQ(runSetUp(c.setUp), 60);
-        EXPECT_EQ(s.limits.maxTakeoffWeight, c.maxTakeoff);
-        EXPECT_EQ(s.limits.maxLandingWeight, c.maxLanding);
-        EXPECT_EQ(s.limits.maxZeroFuelWeight, 200000.0f);
-        EXPECT_EQ(s.limits.basicOperatingWeight, c.basicOperating);
-        EXPECT_EQ(s.limits.fuelCapacity, 81200.0f);
-        EXPECT_EQ(s.layout.maxPassengers, c.maxPassengers);
-        EXPECT_EQ(s.layout.stationCount, c.stations);
-        EXPECT_EQ(s.layout.personStationCount, c.persons);
-        EXPECT_EQ(s.layout.cargoStationCount, c.cargo);
-        EXPECT_EQ(s.layout.holdCount, 2.0f);
-        EXPECT_EQ(s.layout.crewStationCount, c.crew);
-        EXPECT_EQ(s.layout.classSeats1, 0.0f);
-        EXPECT_EQ(s.layout.classSeats2, c.classes2);
-        EXPECT_EQ(s.layout.classSeats3, c.classes3);
-        EXPECT_EQ(s.status.paxWeight, 0.0f);
-    }
+    // The passenger type's class counts describe its own cabin, not an earlier type's.
+    expectSetUp(loadStations757, {60, 254900, 198000, 200000, 127500, 81200, 184, 3, 194, 2, 2, 10, 0, 26, 158});
+    expectSetUp(loadStations757F, {60, 254980, 209990, 200000, 112000, 81200, 0, 19, 2, 17, 2, 2, 0, 0, 0});
 }
 
 TEST(Data757SetUp, B757200Stations)

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <tuple>
 #include <vector>
 
 namespace stavell::jets::testing {
@@ -46,6 +48,41 @@ inline void expectStations(const std::vector<StationCase>& cases)
         EXPECT_EQ(t.stationArm[i], static_cast<float>(c.arm));
         EXPECT_EQ(t.stationLateral[i], static_cast<float>(c.lateral));
     }
+}
+
+// The values a set-up stores besides its stations.
+struct ExpectedSetUp {
+    std::int16_t drawScale;
+    float maxTakeoff, maxLanding, maxZeroFuel, basicOperating, fuel;
+    float maxPassengers, stations, persons, cargo, holds, crew;
+    float classes1, classes2, classes3;
+};
+
+// Runs a set-up over another type's leftovers and checks what it stored.
+inline void expectSetUp(SetUp setUp, const ExpectedSetUp& want)
+{
+    resetState();
+    auto& s = state();
+    s.status.paxWeight = 250;
+    s.layout.classSeats1 = 24;
+    s.layout.classSeats2 = 1;
+    s.layout.classSeats3 = 237;
+    EXPECT_EQ(runSetUp(setUp), want.drawScale);
+    EXPECT_EQ(s.limits.maxTakeoffWeight, want.maxTakeoff);
+    EXPECT_EQ(s.limits.maxLandingWeight, want.maxLanding);
+    EXPECT_EQ(s.limits.maxZeroFuelWeight, want.maxZeroFuel);
+    EXPECT_EQ(s.limits.basicOperatingWeight, want.basicOperating);
+    EXPECT_EQ(s.limits.fuelCapacity, want.fuel);
+    EXPECT_EQ(s.layout.maxPassengers, want.maxPassengers);
+    EXPECT_EQ(s.layout.stationCount, want.stations);
+    EXPECT_EQ(s.layout.personStationCount, want.persons);
+    EXPECT_EQ(s.layout.cargoStationCount, want.cargo);
+    EXPECT_EQ(s.layout.holdCount, want.holds);
+    EXPECT_EQ(s.layout.crewStationCount, want.crew);
+    EXPECT_EQ(s.layout.classSeats1, want.classes1);
+    EXPECT_EQ(s.layout.classSeats2, want.classes2);
+    EXPECT_EQ(s.layout.classSeats3, want.classes3);
+    EXPECT_EQ(s.status.paxWeight, 0.0f);
 }
 
 // What every set-up promises besides its own values: loads, person limits, plot
@@ -147,6 +184,29 @@ protected:
         return {plan.ops().begin() + 1, plan.ops().end()};
     }
 
+    struct MarkCase {
+        float persons;
+        std::size_t large, small, circles;
+    };
+    // Draws the stations for each person count and counts the boxes of the given side,
+    // the smaller boxes, the circles and the lines (which do not follow the count).
+    void expectMarks(DeckDrawing stations, double ox, double oy, double s, float largeSide, std::size_t lines,
+                     std::initializer_list<MarkCase> cases)
+    {
+        for (const MarkCase& c : cases) {
+            SCOPED_TRACE(c.persons);
+            state().layout.personStationCount = c.persons;
+            drawOnly(stations, ox, oy, s);
+            std::size_t large = 0, small = 0;
+            for (const auto& op : opsOf(forms::DrawOp::Box))
+                (op.x2 - op.x1 == largeSide ? large : small)++;
+            EXPECT_EQ(large, c.large);
+            EXPECT_EQ(small, c.small);
+            EXPECT_EQ(opsOf(forms::DrawOp::Circle).size(), c.circles);
+            EXPECT_EQ(opsOf(forms::DrawOp::Line).size(), lines);
+        }
+    }
+
     // Flood-fills from a plot point as the jet window does and returns whether every
     // filled pixel lies within the given twips box (one pixel of slack for the outline).
     bool fillStaysWithin(double plotX, double plotY, double left, double top, double right, double bottom)
@@ -205,6 +265,54 @@ inline Extent extentOf(const std::vector<forms::DrawOp>& lines, std::size_t firs
         e.bottom = std::max({e.bottom, l.y1, l.y2});
     }
     return e;
+}
+
+// A polyline of `segments` segments from ops[first] ends where it began.
+inline void expectClosed(const std::vector<forms::DrawOp>& ops, std::size_t first, std::size_t segments)
+{
+    EXPECT_EQ(ops[first].x1, ops[first + segments - 1].x2) << first;
+    EXPECT_EQ(ops[first].y1, ops[first + segments - 1].y2) << first;
+}
+
+// Where a lower deck puts its title, its two hold labels and its two holds: a forward
+// hold of six segments, then an aft hold of four, all closed and black.
+struct LowerDeckLayout {
+    float titleX, titleY;
+    float forwardLabelX, aftLabelX;
+    float centreY; // the labels' middle
+    Extent forward, aft;
+};
+
+inline void expectLowerDeck(const std::vector<forms::DrawOp>& ops, const forms::PictureBox& plan,
+                            const LowerDeckLayout& want)
+{
+    ASSERT_EQ(ops.size(), 3u + 6 + 4);
+    EXPECT_EQ(ops[0].text, QStringLiteral("Lower Deck"));
+    EXPECT_TRUE(ops[0].fontBold);
+    EXPECT_FLOAT_EQ(ops[0].x1, want.titleX);
+    EXPECT_FLOAT_EQ(ops[0].y1, want.titleY);
+    const auto labelY = static_cast<float>(want.centreY - plan.TextHeight(QStringLiteral("T")) / 2);
+    EXPECT_EQ(ops[1].text, QStringLiteral("Forward"));
+    EXPECT_FALSE(ops[1].fontBold);
+    EXPECT_FLOAT_EQ(ops[1].x1, want.forwardLabelX);
+    EXPECT_FLOAT_EQ(ops[1].y1, labelY);
+    EXPECT_EQ(ops[2].text, QStringLiteral("Aft"));
+    EXPECT_FALSE(ops[2].fontBold);
+    EXPECT_FLOAT_EQ(ops[2].x1, want.aftLabelX);
+    EXPECT_FLOAT_EQ(ops[2].y1, labelY);
+
+    const std::vector<forms::DrawOp> lines(ops.begin() + 3, ops.end());
+    for (const auto& [first, count, box] : {std::tuple{0u, 6u, want.forward}, std::tuple{6u, 4u, want.aft}}) {
+        SCOPED_TRACE(first);
+        const Extent e = extentOf(lines, first, count);
+        EXPECT_FLOAT_EQ(e.left, box.left);
+        EXPECT_FLOAT_EQ(e.top, box.top);
+        EXPECT_FLOAT_EQ(e.right, box.right);
+        EXPECT_FLOAT_EQ(e.bottom, box.bottom);
+        expectClosed(lines, first, count);
+    }
+    for (const auto& l : lines)
+        EXPECT_EQ(l.color, forms::kBlack);
 }
 
 } // namespace stavell::jets::testing
