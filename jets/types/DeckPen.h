@@ -51,9 +51,6 @@ public:
     // A plain label at x twips, its middle on the deck's centre line.
     void holdLabel(double xTwips, const QString& text) const;
 
-    forms::PictureBox& plan() const { return plan_; }
-    double scale() const { return scale_; }
-
 private:
     forms::PictureBox& plan_;
     double originX_;
