@@ -1,0 +1,217 @@
+#include "ConfigureWindow.h"
+
+#include "ComboLists.h"
+#include "LoadState.h"
+#include "MainWindow.h"
+#include "SettingsFile.h"
+
+#include "forms/Controls.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace stavell {
+namespace {
+
+ConfigureWindow*& instance()
+{
+    static ConfigureWindow* w = nullptr;
+    return w;
+}
+
+QComboBox* addList(QWidget* parent, const char* name, const char* text)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setEditText(QLatin1String(text));
+    return list;
+}
+
+QLineEdit* addBox(QWidget* parent, const char* name, const char* text)
+{
+    auto* box = new QLineEdit(QLatin1String(text), parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+} // namespace
+
+ConfigureWindow::ConfigureWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Stavell - Configure"));
+    setFont(formFont());
+    setFixedSize(forms::twipsToPixels(5370), forms::twipsToPixels(2415));
+
+    auto label = [this](const char* name, const char* text, bool centred) {
+        auto* l = new QLabel(QLatin1String(text), this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return l;
+    };
+
+    Label1 = label("Label1", "Active Aircraft", false);
+    Label1->setFont(arialFont(9.75));
+    forms::place(Label1, 120, 0, 1695, 255);
+    Label2 = label("Label2", "Directory", true);
+    Label2->setFont(arialFont(9.75));
+    forms::place(Label2, 2640, 0, 1935, 375);
+
+    Combo1 = addList(this, "Combo1", "Active Aircraft menu");
+    forms::place(Combo1, 720, 360, 1935, 315);
+    Valid_dir = addBox(this, "Valid_dir", "");
+    forms::place(Valid_dir, 2760, 360, 1695, 285);
+
+    Label4 = label("Label4", "Avaliable Aircraft", true);
+    Label4->setFont(arialFont(9.75));
+    forms::place(Label4, 0, 720, 1695, 255);
+    Combo2 = addList(this, "Combo2", "Avaliable Aircraft");
+    forms::place(Combo2, 720, 1080, 1935, 315);
+    invalid_dir = addBox(this, "invalid_dir", "aircraftdir");
+    invalid_dir->setToolTip(QStringLiteral("Enter vaild aircraft directory"));
+    forms::place(invalid_dir, 2760, 1080, 1695, 285);
+
+    Command1 = new QPushButton(QStringLiteral("Add"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Add airfract to active menu"));
+    forms::place(Command1, 4560, 1080, 495, 255);
+    Command1->hide();
+
+    Label3 = label("Label3", "Current Directory of Flight Simulator", false);
+    forms::place(Label3, 240, 1560, 4095, 255);
+    simdir = addBox(this, "simdir", "C:\\program files\\microsoft games\\fs2000");
+    forms::place(simdir, 360, 1920, 4095, 375);
+
+    // Only the box shows: there is no room for the caption.
+    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    forms::place(Check2, 4560, 2040, 135, 195);
+
+    // Connected after the design texts are in: those are no changes.
+    connect(Combo1, &QComboBox::activated, this, &ConfigureWindow::Combo1_Click);
+    connect(invalid_dir, &QLineEdit::textChanged, this, &ConfigureWindow::invalid_dir_Change);
+    connect(Command1, &QPushButton::clicked, this, &ConfigureWindow::Command1_Click);
+    connect(simdir, &QLineEdit::textChanged, this, &ConfigureWindow::simdir_Change);
+}
+
+void ConfigureWindow::Form_Load()
+{
+    lists::clear(Combo1);
+    lists::clear(Combo2);
+    const Settings& settings = state().settings;
+    const int count = static_cast<int>(settings.aircraftCount);
+    for (int i = 0; i < count; ++i) {
+        const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
+        if (e.aircraftActive) {
+            lists::addItem(Combo1, e.aircraftName);
+            lists::setListIndex(Combo1, 0);
+            Combo1_Click();
+        } else {
+            lists::addItem(Combo2, e.aircraftName);
+            lists::setListIndex(Combo2, 0);
+        }
+    }
+}
+
+void ConfigureWindow::Combo1_Click()
+{
+    const Settings& settings = state().settings;
+    const int count = static_cast<int>(settings.aircraftCount);
+    for (int i = 0; i < count; ++i) {
+        const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
+        if (e.aircraftName == Combo1->currentText())
+            Valid_dir->setText(e.aircraftFolder);
+    }
+}
+
+void ConfigureWindow::invalid_dir_Change()
+{
+    Command1->setVisible(aircraftCfgPresent(state().settings.simFolder, invalid_dir->text()));
+}
+
+void ConfigureWindow::Command1_Click()
+{
+    const int k = lists::listIndex(Combo2);
+    if (k < 0)
+        return; // nothing chosen to add
+    Settings& settings = state().settings;
+    const int count = static_cast<int>(settings.aircraftCount);
+    const QString name = Combo2->currentText();
+    for (int i = 0; i < count; ++i) {
+        SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
+        if (e.aircraftName == name) {
+            e.aircraftFolder = invalid_dir->text();
+            Valid_dir->setText(e.aircraftFolder);
+            lists::addItem(Combo1, e.aircraftName);
+        }
+    }
+    lists::removeItem(Combo2, k);
+    lists::setListIndex(Combo2, -1);
+    invalid_dir->clear();
+    Command1->hide();
+    Combo1_Click();
+}
+
+void ConfigureWindow::simdir_Change()
+{
+    if (!simulatorFolderVerified(simdir->text()))
+        return;
+    Check2->setChecked(true);
+    Settings& settings = state().settings;
+    settings.simFolder = simdir->text();
+    MainWindow& main = form1();
+    if (main.settingsFileHeld())
+        return;
+    if (!main.saveini(settings.aircraftCount))
+        return;
+    float count = settings.aircraftCount; // the count just written, not what is read back
+    main.loadini(count);
+}
+
+void ConfigureWindow::Form_Unload()
+{
+    MainWindow& main = form1();
+    Settings& settings = state().settings;
+    // What could not be written stays in memory rather than being replaced by the old file.
+    if (main.saveini(settings.aircraftCount))
+        main.loadini(settings.aircraftCount);
+}
+
+void ConfigureWindow::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+    if (instance() == this) {
+        instance() = nullptr;
+        deleteLater();
+    }
+}
+
+ConfigureWindow& Form4()
+{
+    if (!instance()) {
+        instance() = new ConfigureWindow;
+        instance()->Form_Load();
+    }
+    return *instance();
+}
+
+bool configureWindowLoaded()
+{
+    return instance() != nullptr;
+}
+
+void destroyConfigureWindow()
+{
+    delete instance();
+    instance() = nullptr;
+}
+
+} // namespace stavell
