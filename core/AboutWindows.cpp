@@ -19,15 +19,15 @@ constexpr char kTermsSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width
   <rect x="0" y="0" width="400" height="200" fill="#fbf8ef"/>
   <rect x="6" y="6" width="388" height="188" fill="none" stroke="#6b5a2e" stroke-width="2"/>
   <rect x="11" y="11" width="378" height="178" fill="none" stroke="#6b5a2e" stroke-width="0.75"/>
-  <g font-family="Liberation Serif, DejaVu Serif, serif" fill="#2b2411">
-    <text x="200" y="38" font-size="17" font-weight="bold" text-anchor="middle">Stavell 2.0</text>
-    <text x="200" y="56" font-size="11" text-anchor="middle">Copyright (c) the Stavell developers</text>
-    <text x="24" y="84" font-size="11">You may use this program and give copies of it to others free of</text>
-    <text x="24" y="99" font-size="11">charge, as long as the program and this notice go with them unchanged.</text>
-    <text x="24" y="122" font-size="11">The program is provided as it is, without any warranty. It is a</text>
-    <text x="24" y="137" font-size="11">planning aid for flight simulation only: never use its figures to</text>
-    <text x="24" y="152" font-size="11">load a real aircraft.</text>
-    <text x="200" y="178" font-size="9" font-style="italic" text-anchor="middle">Aircraft pictures and sample files were made for this program.</text>
+  <g font-family="Liberation Serif" fill="#2b2411">
+    <text x="200" y="38" font-size="18" font-weight="bold" text-anchor="middle">Stavell 2.0</text>
+    <text x="200" y="56" font-size="12" text-anchor="middle">Copyright (c) the Stavell developers</text>
+    <text x="26" y="84" font-size="12">You may use this program and give copies of it to others free</text>
+    <text x="26" y="99" font-size="12">of charge, as long as the program and this notice go with them</text>
+    <text x="26" y="114" font-size="12">unchanged.</text>
+    <text x="26" y="136" font-size="12">It is provided as it is, without any warranty. It is a planning aid</text>
+    <text x="26" y="151" font-size="12">for flight simulation only: never load a real aircraft by its figures.</text>
+    <text x="200" y="178" font-size="10" font-style="italic" text-anchor="middle">The aircraft pictures and sample files were made for this program.</text>
   </g>
 </svg>)svg";
 

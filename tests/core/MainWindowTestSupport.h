@@ -11,10 +11,29 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+
 namespace stavell::testing {
+
+// A control and its design geometry in twips.
+struct DesignPlace {
+    QWidget* widget;
+    int left, top, width, height;
+};
+
+// Every control sits where its design puts it, at 15 twips to the pixel.
+inline void expectPlaced(std::initializer_list<DesignPlace> places)
+{
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    for (const DesignPlace& p : places)
+        EXPECT_EQ(p.widget->geometry(), QRect(px(p.left), px(p.top), px(p.width), px(p.height)))
+            << p.widget->objectName().toStdString();
+}
 
 // A working folder of its own with a simulator folder "sim" beside the settings file;
 // windows, catalogue, state and messages are reset around every test.
