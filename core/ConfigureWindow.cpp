@@ -23,21 +23,39 @@ ConfigureWindow*& instance()
     return w;
 }
 
-QComboBox* addList(QWidget* parent, const char* name, const char* text)
+QComboBox* addList(QWidget* parent, const char* name, const char* text, double left, double top, double width,
+                   double height)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setEditText(QLatin1String(text));
+    forms::place(list, left, top, width, height);
     return list;
 }
 
-QLineEdit* addBox(QWidget* parent, const char* name, const char* text)
+QLineEdit* addBox(QWidget* parent, const char* name, const char* text, double left, double top, double width,
+                  double height)
 {
     auto* box = new QLineEdit(QLatin1String(text), parent);
     box->setObjectName(QLatin1String(name));
+    forms::place(box, left, top, width, height);
     return box;
+}
+
+enum class Caption { Plain, Arial, ArialCentred };
+
+QLabel* addLabel(QWidget* parent, const char* name, const char* text, Caption caption, double left, double top,
+                 double width, double height)
+{
+    auto* l = new QLabel(QLatin1String(text), parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment((caption == Caption::ArialCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (caption != Caption::Plain)
+        l->setFont(arialFont(9.75));
+    forms::place(l, left, top, width, height);
+    return l;
 }
 
 } // namespace
@@ -50,33 +68,15 @@ ConfigureWindow::ConfigureWindow(QWidget* parent)
     setFont(formFont());
     setFixedSize(forms::twipsToPixels(5370), forms::twipsToPixels(2415));
 
-    auto label = [this](const char* name, const char* text, bool centred) {
-        auto* l = new QLabel(QLatin1String(text), this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        return l;
-    };
+    Label1 = addLabel(this, "Label1", "Active Aircraft", Caption::Arial, 120, 0, 1695, 255);
+    Label2 = addLabel(this, "Label2", "Directory", Caption::ArialCentred, 2640, 0, 1935, 375);
+    Combo1 = addList(this, "Combo1", "Active Aircraft menu", 720, 360, 1935, 315);
+    Valid_dir = addBox(this, "Valid_dir", "", 2760, 360, 1695, 285);
 
-    Label1 = label("Label1", "Active Aircraft", false);
-    Label1->setFont(arialFont(9.75));
-    forms::place(Label1, 120, 0, 1695, 255);
-    Label2 = label("Label2", "Directory", true);
-    Label2->setFont(arialFont(9.75));
-    forms::place(Label2, 2640, 0, 1935, 375);
-
-    Combo1 = addList(this, "Combo1", "Active Aircraft menu");
-    forms::place(Combo1, 720, 360, 1935, 315);
-    Valid_dir = addBox(this, "Valid_dir", "");
-    forms::place(Valid_dir, 2760, 360, 1695, 285);
-
-    Label4 = label("Label4", "Avaliable Aircraft", true);
-    Label4->setFont(arialFont(9.75));
-    forms::place(Label4, 0, 720, 1695, 255);
-    Combo2 = addList(this, "Combo2", "Avaliable Aircraft");
-    forms::place(Combo2, 720, 1080, 1935, 315);
-    invalid_dir = addBox(this, "invalid_dir", "aircraftdir");
+    Label4 = addLabel(this, "Label4", "Avaliable Aircraft", Caption::ArialCentred, 0, 720, 1695, 255);
+    Combo2 = addList(this, "Combo2", "Avaliable Aircraft", 720, 1080, 1935, 315);
+    invalid_dir = addBox(this, "invalid_dir", "aircraftdir", 2760, 1080, 1695, 285);
     invalid_dir->setToolTip(QStringLiteral("Enter vaild aircraft directory"));
-    forms::place(invalid_dir, 2760, 1080, 1695, 285);
 
     Command1 = new QPushButton(QStringLiteral("Add"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -84,10 +84,9 @@ ConfigureWindow::ConfigureWindow(QWidget* parent)
     forms::place(Command1, 4560, 1080, 495, 255);
     Command1->hide();
 
-    Label3 = label("Label3", "Current Directory of Flight Simulator", false);
-    forms::place(Label3, 240, 1560, 4095, 255);
-    simdir = addBox(this, "simdir", "C:\\program files\\microsoft games\\fs2000");
-    forms::place(simdir, 360, 1920, 4095, 375);
+    Label3 = addLabel(this, "Label3", "Current Directory of Flight Simulator", Caption::Plain, 240, 1560, 4095,
+                      255);
+    simdir = addBox(this, "simdir", "C:\\program files\\microsoft games\\fs2000", 360, 1920, 4095, 375);
 
     // Only the box shows: there is no room for the caption.
     Check2 = new QCheckBox(QStringLiteral("Check2"), this);

@@ -67,9 +67,7 @@ TEST_F(ConfigureWindowTest, TypingTheSimulatorFolderStoresItOnlyWhenItHoldsTheSi
 
 TEST_F(ConfigureWindowTest, AircraftFolderShowsAddOnlyWhileItHoldsTheCfg)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("b733"));
-    writeIni(simFolder(), {QStringLiteral("B737-300,old")});
+    simulatorWith({"b733"}, {"B737-300,old"});
     form1().Form_Load();
     QLineEdit* box = Form4().invalid_dir;
     box->clear();
@@ -82,11 +80,7 @@ TEST_F(ConfigureWindowTest, AircraftFolderShowsAddOnlyWhileItHoldsTheCfg)
 
 TEST_F(ConfigureWindowTest, AddGivesTheEntryItsFolderAndClosingWritesIt)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("beech"));
-    makeAircraft(QStringLiteral("b733"));
-    writeIni(simFolder(), {QStringLiteral("Beech 1900D,beech"), QStringLiteral("DC-9-30F,none"),
-                           QStringLiteral("B737-300,old")});
+    simulatorWith({"beech", "b733"}, {"Beech 1900D,beech", "DC-9-30F,none", "B737-300,old"});
     form1().Form_Load();
     Form4().show();
     ConfigureWindow& w = Form4();
@@ -115,9 +109,7 @@ TEST_F(ConfigureWindowTest, AddGivesTheEntryItsFolderAndClosingWritesIt)
 
 TEST_F(ConfigureWindowTest, AddWithNothingChosenDoesNothing)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("b733"));
-    writeIni(simFolder(), {QStringLiteral("B737-300,old")});
+    simulatorWith({"b733"}, {"B737-300,old"});
     form1().Form_Load();
     ConfigureWindow& w = Form4();
     lists::setListIndex(w.Combo2, -1);
@@ -132,10 +124,7 @@ TEST_F(ConfigureWindowTest, AddWithNothingChosenDoesNothing)
 
 TEST_F(ConfigureWindowTest, SelectingAnActiveEntryShowsItsFolder)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("f757"));
-    makeAircraft(QStringLiteral("f767"));
-    writeIni(simFolder(), {QStringLiteral("B757-200,f757"), QStringLiteral("B767-300ER,f767")});
+    simulatorWith({"f757", "f767"}, {"B757-200,f757", "B767-300ER,f767"});
     form1().Form_Load();
     ConfigureWindow& w = Form4();
     EXPECT_EQ(w.Valid_dir->text(), QStringLiteral("f757"));
@@ -146,9 +135,7 @@ TEST_F(ConfigureWindowTest, SelectingAnActiveEntryShowsItsFolder)
 
 TEST_F(ConfigureWindowTest, ReopeningStartsFromTheDesignAndTheEntriesInMemory)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("crj"));
-    writeIni(simFolder(), {QStringLiteral("CRJ-200ER,crj"), QStringLiteral("MD-90-30,md90")});
+    simulatorWith({"crj"}, {"CRJ-200ER,crj", "MD-90-30,md90"});
     form1().Form_Load();
     Form4().show();
     Form4().close();
@@ -179,4 +166,21 @@ TEST_F(ConfigureWindowTest, RendersItsControlsAtTheirDesignPlaces)
     EXPECT_EQ(w.simdir->text(), QStringLiteral("C:\\program files\\microsoft games\\fs2000"));
     w.Command1->show();
     w.grab().toImage().save(QDir::temp().filePath(QStringLiteral("stavell-configure.png")));
+}
+
+TEST_F(ConfigureWindowTest, ClosingWhenTheFileCannotBeWrittenKeepsTheChangesInMemory)
+{
+    simulatorWith({"b733"}, {"B737-300,old"});
+    form1().Form_Load();
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("stavell.ini"))));
+    QDir().mkpath(path(QStringLiteral("stavell.ini")));
+    ConfigureWindow& w = Form4();
+    lists::setListIndex(w.Combo2, 0);
+    w.invalid_dir->setText(QStringLiteral("b733"));
+    w.Command1_Click();
+    w.close();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot write"))) << messages[0].toStdString();
+    EXPECT_EQ(state().settings.aircraftCount, 1.0f);
+    EXPECT_EQ(state().settings.entries[0].aircraftFolder, QStringLiteral("b733"));
 }

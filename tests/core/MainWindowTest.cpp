@@ -92,11 +92,7 @@ TEST_F(MainWindowStartup, DesignFolderLeavesCheck2UnsetAtEveryStart)
 
 TEST_F(MainWindowStartup, VerifiedFolderKeepsConfigureClosedAndFillsBothLists)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("beech"));
-    makeAircraft(QStringLiteral("dash8"));
-    writeIni(simFolder(), {QStringLiteral("Beech 1900D,beech"), QStringLiteral("B757-200,missing"),
-                           QStringLiteral("DHC-8-300,dash8")});
+    simulatorWith({"beech", "dash8"}, {"Beech 1900D,beech", "B757-200,missing", "DHC-8-300,dash8"});
     const QByteArray before = ini();
 
     form1().Form_Load();
@@ -118,9 +114,7 @@ TEST_F(MainWindowChoice, RegisteredWindowIsPreparedInOrderAndFillsTheSummary)
     QStringList calls;
     RecordingWindow window(&calls);
     registerLoadWindow(QStringLiteral("Beech 1900D"), [&] { return &window; });
-    makeSimulator();
-    makeAircraft(QStringLiteral("beech"));
-    writeIni(simFolder(), {QStringLiteral("Beech 1900D,beech")});
+    simulatorWith({"beech"}, {"Beech 1900D,beech"});
     writePicture(path(QStringLiteral("BEECH.GIF")), QColor(10, 120, 200));
 
     form1().loadini(state().settings.aircraftCount);
@@ -197,10 +191,7 @@ TEST_F(MainWindowChoice, ConfigureAircraftRereadsAndSelectsTheFirstEntry)
     QStringList calls;
     RecordingWindow window(&calls);
     registerLoadWindow(QStringLiteral("DHC-8-300"), [&] { return &window; });
-    makeSimulator();
-    makeAircraft(QStringLiteral("dash8"));
-    makeAircraft(QStringLiteral("beech"));
-    writeIni(simFolder(), {QStringLiteral("DHC-8-300,dash8"), QStringLiteral("Beech 1900D,beech")});
+    simulatorWith({"dash8", "beech"}, {"DHC-8-300,dash8", "Beech 1900D,beech"});
     form1().Form_Load();
     lists::setListIndex(form1().Combo1, 1);
     form1().Combo1_Click();
@@ -225,9 +216,7 @@ class MainWindowLayout : public WorkingFolderTest {};
 TEST_F(MainWindowLayout, RendersItsControlsAtTheirDesignPlaces)
 {
     writePicture(path(QStringLiteral("beech.gif")), QColor(40, 90, 160));
-    makeSimulator();
-    makeAircraft(QStringLiteral("beech"));
-    writeIni(simFolder(), {QStringLiteral("Beech 1900D,beech")});
+    simulatorWith({"beech"}, {"Beech 1900D,beech"});
     MainWindow& w = form1();
     w.Form_Load();
 

@@ -93,6 +93,16 @@ protected:
         writeFile(path(QStringLiteral("stavell.ini")), data);
     }
 
+    // A verified simulator folder holding the given aircraft folders, and a settings
+    // file naming it with the given entries.
+    void simulatorWith(const QStringList& aircraftFolders, const QStringList& entries) const
+    {
+        makeSimulator();
+        for (const QString& folder : aircraftFolders)
+            makeAircraft(folder);
+        writeIni(simFolder(), entries);
+    }
+
     QByteArray ini() const { return readFile(path(QStringLiteral("stavell.ini"))); }
 
     QStringList messages;

@@ -106,11 +106,7 @@ using SettingsFileInFolder = WorkingFolderTest;
 
 TEST_F(SettingsFileInFolder, LoadiniListsActiveEntriesAndDropsOneWhoseCfgWent)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("0737"));
-    makeAircraft(QStringLiteral("beech"));
-    writeIni(simFolder(), {QStringLiteral("B737-300,0737"), QStringLiteral("Beech 1900D,beech"),
-                           QStringLiteral("DC-9-30F,nowhere")});
+    simulatorWith({"0737", "beech"}, {"B737-300,0737", "Beech 1900D,beech", "DC-9-30F,nowhere"});
 
     float& count = state().settings.aircraftCount;
     form1().loadini(count);
@@ -140,9 +136,7 @@ TEST_F(SettingsFileInFolder, CfgAndSimulatorAreFoundWhateverTheirLetterCase)
 
 TEST_F(SettingsFileInFolder, SaveiniRoundTripKeepsALeadingZeroFolder)
 {
-    makeSimulator();
-    makeAircraft(QStringLiteral("0737"));
-    writeIni(simFolder(), {QStringLiteral("B737-300,0737")});
+    simulatorWith({"0737"}, {"B737-300,0737"});
     float& count = state().settings.aircraftCount;
     form1().loadini(count);
     const QByteArray before = ini();
@@ -200,4 +194,15 @@ TEST_F(SettingsFileInFolder, SettingsFileFoundInAnyLetterCase)
     EXPECT_EQ(state().settings.simFolder, simFolder());
     EXPECT_TRUE(form1().saveini(count));
     EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), QStringList{"STAVELL.INI"});
+}
+
+TEST_F(SettingsFileInFolder, UnreadableFileIsReportedAndGivesNoEntries)
+{
+    QDir().mkpath(path(QStringLiteral("stavell.ini"))); // there, but no file to read
+    state().settings.aircraftCount = 2;
+    form1().loadini(state().settings.aircraftCount);
+    EXPECT_EQ(state().settings.aircraftCount, 0.0f);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot read ") + path(QStringLiteral("stavell.ini"))))
+        << messages[0].toStdString();
 }
