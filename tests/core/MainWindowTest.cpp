@@ -242,9 +242,8 @@ TEST_F(MainWindowLayout, RendersItsControlsAtTheirDesignPlaces)
     }
     EXPECT_EQ(menus, (QStringList{"&Configure", "&Aircraft", "&About", "&Version", "&Copyright"}));
 
+    w.grab().toImage().save(QDir::temp().filePath(QStringLiteral("stavell-main-window.png")));
     const QImage shot = w.client()->grab().toImage();
-    const QString file = QDir::temp().filePath(QStringLiteral("stavell-main-window.png"));
-    shot.save(file);
     EXPECT_EQ(shot.size(), QSize(564, 234));
     EXPECT_EQ(QColor(shot.pixel(3960 / 15 + 80, 1560 / 15 + 50)), QColor(40, 90, 160)); // the picture
     EXPECT_EQ(QColor(shot.pixel(100, 208)), QColor(Qt::black));                          // Line1
