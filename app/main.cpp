@@ -1,5 +1,7 @@
 #include "core/ConfigureWindow.h"
 #include "core/MainWindow.h"
+#include "freighter/Freighter.h"
+#include "jets/Jets.h"
 #include "regional/Regional.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ int main(int argc, char* argv[])
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     stavell::regional::registerWindows();
+    stavell::jets::registerWindows();
+    stavell::freighter::registerWindows();
 
     stavell::MainWindow& main = stavell::form1();
     main.Form_Load();
