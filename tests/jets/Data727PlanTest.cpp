@@ -23,7 +23,7 @@ TEST_F(Data727Plan, MainDeckOutlineWindscreensAndCabinBlocks)
     const auto ops = drawOnly(drawMainDeck727, kOriginX, kOriginY, kScale);
     ASSERT_EQ(ops.size(), 1u + 2 * (20 + 4 + 4 + 4) + 28);
     EXPECT_EQ(ops[0].text, QStringLiteral("Main Deck"));
-    EXPECT_TRUE(ops[0].fontBold);
+    EXPECT_TRUE(ops[0].bold);
     EXPECT_FLOAT_EQ(ops[0].x1, 105);
     EXPECT_FLOAT_EQ(ops[0].y1, 210);
     for (int pass = 0; pass < 2; ++pass) {

@@ -55,7 +55,7 @@ TEST_F(Data737Plan, MainDeckOutlineTitleAndWindscreens)
         ASSERT_EQ(ops.size(), 1u + 2 * (26 + 3 * 6));
         EXPECT_EQ(ops[0].kind, DrawOp::Print);
         EXPECT_EQ(ops[0].text, QStringLiteral("Main Deck"));
-        EXPECT_TRUE(ops[0].fontBold);
+        EXPECT_TRUE(ops[0].bold);
         EXPECT_FLOAT_EQ(ops[0].x1, 560);
         EXPECT_FLOAT_EQ(ops[0].y1, 210);
         EXPECT_FALSE(plan.fontBold());

@@ -33,7 +33,7 @@ TEST_F(Data757Plan, MainDeckOutlineAndWindscreensOnOppositeHalvesPerPass)
     const auto ops = drawOnly(drawMainDeck757, kOriginX, kOriginY, kScale);
     ASSERT_EQ(ops.size(), 1u + 2 * (22 + 3 * 6));
     EXPECT_EQ(ops[0].text, QStringLiteral("Main Deck"));
-    EXPECT_TRUE(ops[0].fontBold);
+    EXPECT_TRUE(ops[0].bold);
     EXPECT_FLOAT_EQ(ops[0].x1, 180);
     EXPECT_FLOAT_EQ(ops[0].y1, 60);
     for (int pass = 0; pass < 2; ++pass) {

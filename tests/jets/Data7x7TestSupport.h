@@ -288,16 +288,16 @@ inline void expectLowerDeck(const std::vector<forms::DrawOp>& ops, const forms::
 {
     ASSERT_EQ(ops.size(), 3u + 6 + 4);
     EXPECT_EQ(ops[0].text, QStringLiteral("Lower Deck"));
-    EXPECT_TRUE(ops[0].fontBold);
+    EXPECT_TRUE(ops[0].bold);
     EXPECT_FLOAT_EQ(ops[0].x1, want.titleX);
     EXPECT_FLOAT_EQ(ops[0].y1, want.titleY);
     const auto labelY = static_cast<float>(want.centreY - plan.TextHeight(QStringLiteral("T")) / 2);
     EXPECT_EQ(ops[1].text, QStringLiteral("Forward"));
-    EXPECT_FALSE(ops[1].fontBold);
+    EXPECT_FALSE(ops[1].bold);
     EXPECT_FLOAT_EQ(ops[1].x1, want.forwardLabelX);
     EXPECT_FLOAT_EQ(ops[1].y1, labelY);
     EXPECT_EQ(ops[2].text, QStringLiteral("Aft"));
-    EXPECT_FALSE(ops[2].fontBold);
+    EXPECT_FALSE(ops[2].bold);
     EXPECT_FLOAT_EQ(ops[2].x1, want.aftLabelX);
     EXPECT_FLOAT_EQ(ops[2].y1, labelY);
 
