@@ -5,6 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/Files.h"
+#include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
@@ -178,10 +179,7 @@ void LabelWindow::buildSeatPlan()
 void LabelWindow::buildStatusBlock()
 {
     Label1 = caption(client(), "Label1", QStringLiteral("Demonstrated configuration"), type_.label1, Qt::AlignLeft);
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPointSizeF(9.75);
-    heading.setBold(true);
-    Label1->setFont(heading);
+    Label1->setFont(forms::arialFont(9.75, true));
 
     const std::pair<QLabel*, const Box*> weightLines[] = {
         {lblbow, &type_.lblbow}, {lblpax, &type_.lblpax}, {lblmf, &type_.lblmf}, {lbltot, &type_.lbltot}};

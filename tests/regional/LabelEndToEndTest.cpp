@@ -1,0 +1,151 @@
+#include "LabelTestFixture.h"
+
+#include "regional/Beech.h"
+#include "regional/Emb120.h"
+#include "regional/Regional.h"
+
+#include "core/MainWindow.h"
+#include "forms/Shape.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+
+namespace stavell::regional::test {
+namespace {
+
+void write(const QString& file, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray read(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class LabelEndToEnd : public LabelFixture {
+protected:
+    void SetUp() override
+    {
+        LabelFixture::SetUp();
+        clearLoadWindows();
+        registerLabelWindows();
+        setTypeKeySource({}); // the main window's list decides from here
+    }
+
+    void TearDown() override
+    {
+        destroyWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearLoadWindows();
+        LabelFixture::TearDown();
+    }
+
+    QString sim() const { return dir.filePath(QStringLiteral("sim")); }
+    QString aircraftCfg() const { return sim() + QStringLiteral("/aircraft/emb/aircraft.cfg"); }
+};
+
+TEST_F(LabelEndToEnd, ChooseAdjustClickSaveAndClose)
+{
+    write(sim() + QStringLiteral("/fs2000.exe"), {});
+    write(sim() + QStringLiteral("/aircraft/dash8/aircraft.cfg"), "[fltsim.0]\r\n");
+    write(aircraftCfg(), "[fltsim.0]\r\ntitle=EMB\r\n\r\n[WEIGHT_AND_BALANCE]\r\nstation_load.0 = 1, 2, 3, 4\r\n"
+                         "\r\n[flaps.0]\r\ntype=1\r\n");
+    write(dir.filePath(QStringLiteral("stavell.ini")),
+          sim().toUtf8() + "\r\n2\r\nDHC-8-300,dash8\r\nEmpraer EMB_120,emb\r\n");
+
+    MainWindow& main = form1();
+    main.Form_Load();
+    main.show();
+    main.Combo1->setCurrentIndex(main.Combo1->findText(QStringLiteral("Empraer EMB_120")));
+    main.Combo1_Click();
+    ASSERT_EQ(typeKey(), QStringLiteral("Empraer EMB_120"));
+
+    main.Command2_Click();
+    LabelWindow& w = Emb120();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(state().layout.stationCount, 33.0f);
+
+    answers = {QStringLiteral("150"), QStringLiteral("95.6")};
+    w.location_Click(10);
+    w.location_Click(31);
+    EXPECT_EQ(w.lblpass->text(), QStringLiteral("Passengers  2 / 30"));
+    w.findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+
+    const QByteArray cfg = read(aircraftCfg());
+    EXPECT_TRUE(cfg.contains("// Empraer EMB_120 configuration one class 30 passangers.\r\n"));
+    EXPECT_TRUE(cfg.contains("max_number_of_stations = 33\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.10 = 150, -0.5, -3.0, 0.0 // Passenger 4A\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.31 = 96, -19.0, 3.0, 0.0 // Passenger 10D\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.32 = 0, -22.0, 0.0, 0.0 // Cargo\r\n"));
+    EXPECT_FALSE(cfg.contains("station_load.0 = 1, 2, 3, 4"));
+    EXPECT_TRUE(cfg.endsWith("[flaps.0]\r\ntype=1\r\n"));
+    EXPECT_TRUE(QFile::exists(aircraftCfg() + QStringLiteral(".bak")));
+
+    const QByteArray loads = read(dir.filePath(QStringLiteral("Empraer EMB_120.cfg")));
+    EXPECT_TRUE(loads.startsWith("33,25353,24450,15741,22245,5522\r\n32,1,0,2,0,30,0\r\n"));
+    EXPECT_TRUE(loads.contains("\"Passenger 4A\",-0.5,-3,0,150\r\n"));
+    EXPECT_TRUE(loads.contains("\"Passenger 10D\",-19,3,0,95.6\r\n"));
+
+    // An unsaved load goes when the window closes; the saved ones come back.
+    answers = {QStringLiteral("200")};
+    w.location_Click(20);
+    w.close();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(weight(20), 0.0f);
+    EXPECT_EQ(weight(10), 150.0f);
+    EXPECT_EQ(main.lblpax->text(), QStringLiteral("PAX weight =  246 lb."));
+
+    // "Adjust" again starts from the saved loads, with markers in step.
+    main.Command2_Click();
+    EXPECT_EQ(w.location[31]->toolTip(), QStringLiteral("Passenger 10D 96 lb."));
+    EXPECT_TRUE(w.Shape1[31]->isVisibleTo(w.seatPlan));
+    EXPECT_EQ(w.location[20]->toolTip(), QStringLiteral("Empty"));
+    w.close();
+}
+
+using LabelLifecycle = LabelFixture;
+
+// Only the Beech 1900D's set-up re-loads by itself; the others show every station
+// empty until their re-load redraws them.
+TEST_F(LabelLifecycle, BeechSetUpBringsTheSavedLoadsBack)
+{
+    auto first = open(beechType());
+    const QString file = dir.filePath(QStringLiteral("Beech 1900D.cfg"));
+    QByteArray text = read(file);
+    ASSERT_TRUE(text.contains("\"Passenger 1A\",8,-2,0,0\r\n"));
+    text.replace("\"Passenger 1A\",8,-2,0,0\r\n", "\"Passenger 1A\",8,-2,0,180\r\n");
+    write(file, text);
+
+    auto w = open(beechType());
+    EXPECT_EQ(weight(3), 180.0f);
+    EXPECT_EQ(state().status.paxWeight, 180.0f);
+    EXPECT_EQ(w->location[3]->toolTip(), QStringLiteral("Passenger 1A 180 lb."));
+    EXPECT_TRUE(w->Shape1[3]->isVisibleTo(w->seatPlan));
+    w->mnuload_Click();
+    EXPECT_EQ(weight(3), 180.0f);
+    EXPECT_EQ(w->location[3]->toolTip(), QStringLiteral("Passenger 1A 180 lb."));
+
+    auto emb = open(emb120Type());
+    emb->mnuload_Click(); // writes its own load file
+    QByteArray embText = read(dir.filePath(QStringLiteral("Empraer EMB_120.cfg")));
+    embText.replace("\"Cargo\",-22,0,0,0\r\n", "\"Cargo\",-22,0,0,400\r\n");
+    write(dir.filePath(QStringLiteral("Empraer EMB_120.cfg")), embText);
+    emb->Form_Load();
+    EXPECT_EQ(emb->location[32]->toolTip(), QStringLiteral("Empty"));
+    emb->mnuload_Click();
+    EXPECT_EQ(weight(32), 400.0f);
+    EXPECT_EQ(emb->location[32]->toolTip(), QStringLiteral("Cargo 400 lb."));
+}
+
+} // namespace
+} // namespace stavell::regional::test
