@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,8 +98,11 @@ TEST_F(LabelWindowDesign, RendersPlanMarkersAndCharts)
 {
     const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/renders");
     QDir().mkpath(out);
+    // The aircraft pictures come from the working folder, as the program's do.
+    const QDir pictures(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets/aircraft"));
     for (const LabelWindowType* type : kTypes) {
         SCOPED_TRACE(type->typeKey.toStdString());
+        QFile::copy(pictures.filePath(type->pictureFile), dir.filePath(type->pictureFile));
         resetState();
         auto w = open(*type);
         scriptDraws({0.3f});
