@@ -5,6 +5,7 @@ namespace stavell::regional {
 const LabelWindowType& beechType()
 {
     static const LabelWindowType type{
+        .windowName = QStringLiteral("Beech"),
         .typeKey = QStringLiteral("Beech 1900D"),
         .caption = QStringLiteral("Stavell - Beech 1900D"),
         .pictureFile = QStringLiteral("beech.gif"),

@@ -84,6 +84,7 @@ std::vector<StationSpot> spots()
 const LabelWindowType& dhc8Type()
 {
     static const LabelWindowType type{
+        .windowName = QStringLiteral("DHC8"),
         .typeKey = QStringLiteral("DHC-8-300"),
         .caption = QStringLiteral("Stavell - Bombardier DHC-8-300"),
         .pictureFile = QStringLiteral("dhc8.gif"),

@@ -5,6 +5,7 @@ namespace stavell::regional {
 const LabelWindowType& emb120Type()
 {
     static const LabelWindowType type{
+        .windowName = QStringLiteral("Emb120"),
         .typeKey = QStringLiteral("Empraer EMB_120"),
         .caption = QStringLiteral("Stavell - Embraer EMB-120"),
         .pictureFile = QStringLiteral("emb120.gif"),

@@ -91,6 +91,7 @@ LabelWindow::LabelWindow(const LabelWindowType& type, QWidget* parent)
     : LoadWindow(parent)
     , type_(type)
 {
+    setObjectName(type_.windowName);
     setWindowTitle(type_.caption);
     buildMenus();
     buildSeatPlan();
@@ -110,23 +111,21 @@ LabelWindow& LabelWindow::single(LabelWindow*& slot, const LabelWindowType& type
 
 void LabelWindow::buildMenus()
 {
-    auto item = [this](QMenu* menu, const char* name, const QString& text, void (LabelWindow::*handler)()) {
+    auto item = [this](QMenu* menu, const QString& name, const QString& text, void (LabelWindow::*handler)()) {
         QAction* a = menu->addAction(text);
-        a->setObjectName(QLatin1String(name));
+        a->setObjectName(name);
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
-    item(file, "mnuload", type_.mnuload, &LabelWindow::mnuload_Click);
-    item(file, "mnusave", QStringLiteral("&Save Configuration"), &LabelWindow::mnusave_Click);
+    item(file, QStringLiteral("mnuload"), type_.mnuload, &LabelWindow::mnuload_Click);
+    item(file, QStringLiteral("mnusave"), QStringLiteral("&Save Configuration"), &LabelWindow::mnusave_Click);
 
     QMenu* autoMenu = menuBar()->addMenu(type_.mnuauto);
     autoMenu->setObjectName(QStringLiteral("mnuauto"));
-    item(autoMenu, "mnulight", QStringLiteral("&Light Load"), &LabelWindow::mnulight_Click);
-    item(autoMenu, "mnumed", type_.mnumed, &LabelWindow::mnumed_Click);
-    QAction* heavy = autoMenu->addAction(type_.heavyCaption);
-    heavy->setObjectName(type_.heavyName);
-    connect(heavy, &QAction::triggered, this, [this] { mnuheav_Click(); });
+    item(autoMenu, QStringLiteral("mnulight"), QStringLiteral("&Light Load"), &LabelWindow::mnulight_Click);
+    item(autoMenu, QStringLiteral("mnumed"), type_.mnumed, &LabelWindow::mnumed_Click);
+    item(autoMenu, type_.heavyName, type_.heavyCaption, &LabelWindow::mnuheav_Click);
 }
 
 void LabelWindow::buildSeatPlan()

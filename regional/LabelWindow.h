@@ -77,6 +77,7 @@ struct HeavyRemoval {
 
 // Everything that tells one label seat-plan window from the others.
 struct LabelWindowType {
+    QString windowName;
     QString typeKey;
     QString caption;
     QString pictureFile; // aircraft picture in the working folder
