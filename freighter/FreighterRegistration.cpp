@@ -1,0 +1,7 @@
+#include "Freighter.h"
+
+namespace stavell::freighter {
+
+void registerWindows() {}
+
+} // namespace stavell::freighter

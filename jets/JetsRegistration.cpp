@@ -1,0 +1,7 @@
+#include "Jets.h"
+
+namespace stavell::jets {
+
+void registerWindows() {}
+
+} // namespace stavell::jets
