@@ -2,6 +2,7 @@
 
 #include "LoadState.h"
 
+#include "forms/Dialogs.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 
@@ -75,6 +76,14 @@ LabelBox drawLabelBox(forms::PictureBox& picture, double stationX, double statio
     // The height is measured at the label's own font size, before the box is placed.
     picture.setFontSize(kPlanLabelFontSize);
     return drawLabelBoxAt(picture, stationX, stationY - picture.TextHeight(text) / 2, gap, text);
+}
+
+float promptWeight(int station, const QString& title, const QString& defaultAnswer)
+{
+    const QString name = station >= 0 && station < kStationSlots
+                             ? state().stations.stationName[static_cast<std::size_t>(station)]
+                             : QString();
+    return static_cast<float>(forms::val(forms::inputBox(name + QStringLiteral(" weight in lbs"), title, defaultAnswer)));
 }
 
 void drawDot(forms::PictureBox& picture, double x, double y, double radius, int fillColor, int outlineColor)

@@ -6,7 +6,6 @@
 #include "core/Status.h"
 
 #include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Files.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
@@ -378,9 +377,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
             Picture2->currentY = Y;
             Picture2->print(forms::shortestText(w).replace(QLatin1Char('.'), QLocale().decimalPoint()));
         } else if (w == 0) {
-            const auto answer = static_cast<float>(forms::val(
-                forms::inputBox(nameOf(i) + QStringLiteral(" weight in lbs"), QStringLiteral("Pax Details"),
-                                QStringLiteral("170"))));
+            const float answer = promptWeight(i, QStringLiteral("Pax Details"), QStringLiteral("170"));
             if (answer > 0) {
                 w = answer;
                 drawSeatDot(i);
@@ -399,9 +396,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
         if (w == 0) {
             // Only a real weight loads the hold, as for the seats: a negative or
             // missing answer would lower the total saved into the simulator.
-            const auto answer = static_cast<float>(forms::val(
-                forms::inputBox(nameOf(c) + QStringLiteral(" weight in lbs"), QStringLiteral("Cargo details"),
-                                QStringLiteral("1000"))));
+            const float answer = promptWeight(c, QStringLiteral("Cargo details"), QStringLiteral("1000"));
             if (answer > 0) {
                 w = answer;
                 drawHold(c);

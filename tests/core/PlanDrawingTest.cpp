@@ -1,6 +1,7 @@
 #include "core/LoadState.h"
 #include "core/PlanDrawing.h"
 
+#include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,30 @@ TEST(PlanDrawing, DotIsFilledSolidWithItsOwnOutline)
     EXPECT_EQ(c->fillColor, forms::kGreen);
     EXPECT_EQ(c->color, forms::kBlack);
     EXPECT_EQ(p.pixel(1500, 750), forms::kGreen);
+}
+
+TEST(PlanDrawing, WeightPromptAsksByStationNameAndReadsTheLeadingNumber)
+{
+    resetState();
+    state().stations.stationName[12] = QStringLiteral("Container 1L");
+    QString asked, title, offered, answer;
+    forms::setInputBoxHandler([&](const QString& p, const QString& t, const QString& d) {
+        asked = p;
+        title = t;
+        offered = d;
+        return answer;
+    });
+    struct Case {
+        const char* answer;
+        float weight;
+    };
+    const Case cases[] = {{"5000", 5000}, {"170.5 lb", 170.5f}, {"", 0}, {"heavy", 0}, {"-40", -40}, {"1e40", 0}};
+    for (const Case& c : cases) {
+        answer = QLatin1String(c.answer);
+        EXPECT_EQ(promptWeight(12, QStringLiteral("Pax Details"), QStringLiteral("3500")), c.weight) << c.answer;
+    }
+    EXPECT_EQ(asked, QStringLiteral("Container 1L weight in lbs"));
+    EXPECT_EQ(title, QStringLiteral("Pax Details"));
+    EXPECT_EQ(offered, QStringLiteral("3500"));
+    forms::setInputBoxHandler({});
 }

@@ -25,6 +25,16 @@ float typeSum()
 
 float passenger(float draw) { return draw * 188.0f + 54.0f; }
 
+void autoLoad(const std::string& handler, stavell::regional::CRJ200& w)
+{
+    if (handler == "light")
+        w.mnulight_Click();
+    else if (handler == "medium")
+        w.mnumed_Click();
+    else
+        w.mnuheav_Click();
+}
+
 } // namespace
 
 TEST_F(Crj200Test, LightLoadWorkedExample)
@@ -134,12 +144,7 @@ TEST_F(Crj200Test, ExtremesOfThePassengerCount)
     for (const Case& c : cases) {
         scriptRnd({c.r});
         const std::string h = c.handler;
-        if (h == "light")
-            crj().mnulight_Click();
-        else if (h == "medium")
-            crj().mnumed_Click();
-        else
-            crj().mnuheav_Click();
+        autoLoad(h, crj());
         EXPECT_EQ(loadedSeats(), c.n) << h << " " << c.r;
         EXPECT_EQ(state().status.passengerCount, static_cast<float>(c.n)) << h << " " << c.r;
         EXPECT_GE(weight(kHold), static_cast<float>(c.n * 13)) << h << " " << c.r;
@@ -176,12 +181,7 @@ TEST_F(Crj200Test, SeatPicksStayOnRealSeatsWhateverTheClassCounts)
         state().layout.classSeats3 = c.seats3;
         scriptRnd({0.99999994f});
         const std::string h = c.handler;
-        if (h == "light")
-            crj().mnulight_Click();
-        else if (h == "medium")
-            crj().mnumed_Click();
-        else
-            crj().mnuheav_Click();
+        autoLoad(h, crj());
         EXPECT_EQ(loadedSeats(), c.most) << h << " " << c.seats2;
         EXPECT_EQ(weight(0) + weight(1), 0) << h << " " << c.seats2;
         EXPECT_EQ(paxWeight(), typeSum()) << h << " " << c.seats2;
