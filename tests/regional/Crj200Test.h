@@ -46,10 +46,13 @@ protected:
         });
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
         forms::setSecondsSource([this] { return seconds; });
+        // The core reaches the type's window through the catalogue, as in the program.
+        stavell::registerLoadWindow(QStringLiteral("CRJ-200ER"), [this] { return window.get(); });
     }
 
     void TearDown() override
     {
+        stavell::clearLoadWindows();
         window.reset();
         forms::setInputBoxHandler({});
         forms::setMessageHandler({});

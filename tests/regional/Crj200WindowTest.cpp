@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QMenu>
 
+#include <map>
+
 using namespace crjtest;
 using stavell::state;
 
@@ -418,4 +420,57 @@ TEST_F(Crj200Test, RenderedWindowShowsCabinDotsHatchedHoldAndHoverBox)
     }
     EXPECT_GT(white, dark);
     EXPECT_GT(dark, 5);
+}
+
+namespace {
+
+// The load file written at the first load, with weights put on some stations.
+void setLoadFileWeights(const QString& file, const std::map<int, QByteArray>& weights)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    for (const auto& [station, w] : weights) {
+        QByteArray& line = lines[station + 2];
+        line = line.left(line.lastIndexOf(',') + 1) + w + "\r";
+    }
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n'));
+}
+
+} // namespace
+
+TEST_F(Crj200Test, FormLoadDotsTheCrewAndSeatsOfTheLoadFile)
+{
+    crj(); // writes CRJ-200ER.cfg, empty
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("CRJ-200ER.cfg"));
+    ASSERT_TRUE(QFile::exists(file));
+    setLoadFileWeights(file, {{0, "180"}, {5, "170.5"}, {51, "90"}, {kHold, "800"}});
+    crj().Form_Load();
+    EXPECT_EQ(weight(5), 170.5f);
+    EXPECT_EQ(paxWeight(), 180 + 170.5f + 90 + 800);
+    const forms::PictureBox& p = *crj().Picture2;
+    std::vector<std::pair<float, float>> dots;
+    for (const auto& op : p.ops())
+        if (op.kind == forms::DrawOp::Circle)
+            dots.emplace_back(op.x1, op.y1);
+    const std::vector<std::pair<float, float>> want = {{1118, 679}, {2705, 145}, {6935, 685}};
+    EXPECT_EQ(dots, want); // the hold is not among them
+    EXPECT_EQ(count(p, forms::DrawOp::Box), 0);
+}
+
+TEST_F(Crj200Test, ReloadCountsAtOnceAndThePlanFollowsThePointer)
+{
+    crj();
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("CRJ-200ER.cfg"));
+    setLoadFileWeights(file, {{2, "100"}, {3, "110"}, {kHold, "500"}});
+    const std::size_t before = crj().Picture2->ops().size();
+    crj().mnuload_Click();
+    EXPECT_EQ(state().status.passengerCount, 2);
+    EXPECT_EQ(paxWeight(), 710);
+    EXPECT_EQ(crj().Picture2->ops().size(), before);
+    hover(0, 0);
+    EXPECT_EQ(count(*crj().Picture2, forms::DrawOp::Circle), 2);
+    EXPECT_EQ(count(*crj().Picture2, forms::DrawOp::Box), 1);
 }
