@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/LoadState.h"
+#include "core/MainWindow.h"
 #include "core/PlanDrawing.h"
 #include "core/Status.h"
 
@@ -186,6 +187,7 @@ CRJ200::CRJ200(QWidget* parent)
 {
     setObjectName(QStringLiteral("CRJ200"));
     setWindowTitle(QStringLiteral("Stavell - Bombardier CRJ-200ER"));
+    setFont(formFont());
     buildControls();
     buildMenus();
     setClientSize(9885, 3930);
@@ -215,8 +217,7 @@ void CRJ200::buildControls()
     Picture3->setTwipsGeometry(7620, 3240, 1695, 375);
 
     Label1 = makeLabel(c, "Label1", QStringLiteral("Demonstrated configuration"), 240, 2160, 3855, 375);
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPointSizeF(9.75);
+    QFont heading = arialFont(9.75);
     heading.setBold(true);
     Label1->setFont(heading);
 

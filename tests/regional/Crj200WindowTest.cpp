@@ -1,11 +1,13 @@
 #include "Crj200Test.h"
 
 #include "core/PlanDrawing.h"
+#include "core/Status.h"
 
 #include "forms/Controls.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -384,10 +386,15 @@ TEST_F(Crj200Test, WindowOpensWithoutItsAircraftPicture)
 
 TEST_F(Crj200Test, RenderedWindowShowsCabinDotsHatchedHoldAndHoverBox)
 {
+    // The aircraft picture the program ships, when the source tree is at hand.
+    const QString gif = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../assets/aircraft/crj200.gif"));
+    QFile::copy(gif, QDir(dir.path()).filePath(QStringLiteral("crj200.gif")));
     crj();
     for (int i : {0, 1, 4, 5, 10, 23, 36, 50})
         weight(i) = 170;
     weight(kHold) = 900;
+    state().status.paxWeight = 170 * 8 + 900;
+    stavell::showStatus(crj());
     hover(2705, 145); // over Passenger 1D
     crj().show();
     const QImage shot = crj().grab().toImage();
