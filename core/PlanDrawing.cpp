@@ -6,6 +6,9 @@
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include <cmath>
 
 namespace stavell {
@@ -17,6 +20,23 @@ bool isPlotSlot(int station)
 }
 
 } // namespace
+
+QImage drawingPicture(const QString& path)
+{
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return QImage();
+    const QSizeF frame = svg.viewBoxF().size();
+    const QSize pixels(forms::twipsToPixels(frame.width()), forms::twipsToPixels(frame.height()));
+    if (pixels.isEmpty())
+        return QImage();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
 
 void setPlotPoint(int station, double x, double y)
 {

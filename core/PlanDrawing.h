@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace forms {
@@ -10,6 +11,10 @@ namespace stavell {
 
 // Shared by every window that draws its own plan: where stations stand on the plan,
 // whether the pointer is on one, and the small white boxes that name a station's load.
+
+// A vector drawing (SVG) whose user unit is the twip, as a picture at its own size
+// for a picture box to show under its plan. A null image when it cannot be read.
+QImage drawingPicture(const QString& path);
 
 // Hover and information boxes stay left of this x on every plan picture, twips.
 inline constexpr double kPlanLabelLimit = 9435;

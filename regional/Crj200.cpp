@@ -16,12 +16,9 @@
 #include <QDir>
 #include <QFont>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
@@ -75,9 +72,6 @@ constexpr double kDotRadius = 50;
 constexpr double kEraseRadius = 51;
 constexpr double kLabelGap = 100;
 
-constexpr double kCabinFrameWidth = 9366;
-constexpr double kCabinFrameHeight = 1054;
-
 auto& weights() { return state().stations.stationWeight; }
 float& weightOf(int i) { return weights()[static_cast<std::size_t>(i)]; }
 const QString& nameOf(int i) { return state().stations.stationName[static_cast<std::size_t>(i)]; }
@@ -106,9 +100,10 @@ float typeWeightSum()
     return sum;
 }
 
-float passengerWeight(int draw)
+// rnd's argument only says whether to draw anew (not 0) or repeat the last number.
+float passengerWeight(int rndArgument)
 {
-    const float w = forms::rnd(static_cast<float>(draw)) * 188.0f + 54.0f;
+    const float w = forms::rnd(static_cast<float>(rndArgument)) * 188.0f + 54.0f;
     return std::max(w, 54.0f);
 }
 
@@ -155,22 +150,6 @@ float holdWeight(int n, float perPassenger, float draw)
     return fn * perPassenger + std::floor(fn * (draw * 20.0f));
 }
 
-QImage cabinPicture()
-{
-    QSvgRenderer svg(QStringLiteral(":/cabins/crj200.svg"));
-    if (!svg.isValid())
-        return QImage();
-    // The drawing's user unit is the twip; shown at its own size.
-    const QSizeF frame = svg.viewBoxF().isEmpty() ? QSizeF(kCabinFrameWidth, kCabinFrameHeight) : svg.viewBoxF().size();
-    const QSize pixels(forms::twipsToPixels(frame.width()), forms::twipsToPixels(frame.height()));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return image;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
                   double height)
 {
@@ -200,7 +179,7 @@ void CRJ200::buildControls()
     Picture2 = new forms::PictureBox(c);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setTwipsGeometry(120, 360, 9375, 1022);
-    Picture2->setBackgroundPicture(cabinPicture());
+    Picture2->setBackgroundPicture(drawingPicture(QStringLiteral(":/cabins/crj200.svg")));
     connect(Picture2, &forms::PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
         Picture2_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
     });

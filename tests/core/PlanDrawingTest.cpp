@@ -4,6 +4,9 @@
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace stavell;
@@ -167,4 +170,29 @@ TEST(PlanDrawing, WeightPromptAsksByStationNameAndReadsTheLeadingNumber)
     EXPECT_EQ(title, QStringLiteral("Pax Details"));
     EXPECT_EQ(offered, QStringLiteral("3500"));
     forms::setInputBoxHandler({});
+}
+
+TEST(PlanDrawing, DrawingInTwipsBecomesAPictureAtItsOwnSize)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plan.svg"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='26.46mm' height='5.29mm' viewBox='0 0 1500 300'>"
+            "<rect x='750' y='150' width='750' height='150' fill='#ff0000'/></svg>");
+    f.close();
+    const QImage picture = drawingPicture(file);
+    EXPECT_EQ(picture.size(), QSize(100, 20));
+    EXPECT_EQ(forms::fromQColor(picture.pixelColor(75, 15)), forms::kRed);
+    EXPECT_EQ(picture.pixelColor(25, 5).alpha(), 0);
+
+    forms::PictureBox box;
+    box.setTwipsGeometry(0, 0, 3000, 600);
+    box.setBackgroundPicture(picture);
+    box.circle(300, 300, 100);
+    box.cls();
+    EXPECT_EQ(box.pixel(1200, 250), forms::kRed);
+    EXPECT_EQ(box.pixel(300, 300), forms::kWhite);
+
+    EXPECT_TRUE(drawingPicture(dir.filePath(QStringLiteral("missing.svg"))).isNull());
 }
