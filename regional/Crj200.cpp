@@ -2,19 +2,18 @@
 
 #include "core/Configuration.h"
 #include "core/LoadState.h"
-#include "core/MainWindow.h"
 #include "core/PlanDrawing.h"
 #include "core/Status.h"
 
 #include "forms/Controls.h"
 #include "forms/Files.h"
+#include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -133,6 +132,25 @@ int pickSeat(float range, Wanted wanted)
     }
 }
 
+// Asks for an empty station's weight. Only a real weight loads it, for the hold as
+// for the seats: a negative or missing answer would lower the total weight saved
+// into the simulator.
+bool loadStation(int i, const QString& title, const QString& defaultAnswer)
+{
+    const float answer = promptWeight(i, title, defaultAnswer);
+    if (!(answer > 0))
+        return false;
+    weightOf(i) = answer;
+    state().status.paxWeight += answer;
+    return true;
+}
+
+void unloadStation(int i)
+{
+    state().status.paxWeight -= weightOf(i);
+    weightOf(i) = 0;
+}
+
 bool isEmpty(int k) { return weightOf(k) == 0; }
 bool isLoaded(int k) { return weightOf(k) != 0; }
 
@@ -166,7 +184,6 @@ CRJ200::CRJ200(QWidget* parent)
 {
     setObjectName(QStringLiteral("CRJ200"));
     setWindowTitle(QStringLiteral("Stavell - Bombardier CRJ-200ER"));
-    setFont(formFont());
     buildControls();
     buildMenus();
     setClientSize(9885, 3930);
@@ -196,9 +213,7 @@ void CRJ200::buildControls()
     Picture3->setTwipsGeometry(7620, 3240, 1695, 375);
 
     Label1 = makeLabel(c, "Label1", QStringLiteral("Demonstrated configuration"), 240, 2160, 3855, 375);
-    QFont heading = arialFont(9.75);
-    heading.setBold(true);
-    Label1->setFont(heading);
+    Label1->setFont(forms::arialFont(9.75, true));
 
     forms::place(lblbow, 360, 2520, 3735, 255);
     forms::place(lblpax, 360, 2760, 3735, 255);
@@ -347,44 +362,29 @@ void CRJ200::redraw()
 
 void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
 {
-    float& paxWeight = state().status.paxWeight;
     for (int i = 0; i < personEnd(); ++i) {
         if (!onStation(i, kSeatZone, kSeatZone, X, Y))
             continue;
-        float& w = weightOf(i);
         if (Button != 1) {
             Picture2->currentX = X;
             Picture2->currentY = Y;
-            Picture2->print(forms::shortestText(w).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-        } else if (w == 0) {
-            const float answer = promptWeight(i, QStringLiteral("Pax Details"), QStringLiteral("170"));
-            if (answer > 0) {
-                w = answer;
+            Picture2->print(forms::shortestText(weightOf(i)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        } else if (weightOf(i) == 0) {
+            if (loadStation(i, QStringLiteral("Pax Details"), QStringLiteral("170")))
                 drawSeatDot(i);
-                paxWeight += w;
-            }
         } else {
             drawDot(*Picture2, plotX(i), plotY(i), kEraseRadius, forms::kWhite, forms::kWhite);
-            paxWeight -= w;
-            w = 0;
+            unloadStation(i);
         }
     }
 
     const int c = holdStation();
     if (c >= 0 && onStation(c, kHoldZoneX, kHoldZoneY, X, Y)) {
-        float& w = weightOf(c);
-        if (w == 0) {
-            // Only a real weight loads the hold, as for the seats: a negative or
-            // missing answer would lower the total saved into the simulator.
-            const float answer = promptWeight(c, QStringLiteral("Cargo details"), QStringLiteral("1000"));
-            if (answer > 0) {
-                w = answer;
+        if (weightOf(c) == 0) {
+            if (loadStation(c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
                 drawHold(c);
-                paxWeight += w;
-            }
         } else {
-            paxWeight -= w;
-            w = 0;
+            unloadStation(c);
             Picture2_MouseMove(1, 1, X, Y);
         }
     }
