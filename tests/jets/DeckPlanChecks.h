@@ -145,8 +145,8 @@ struct StationCase {
     double lateral;
 };
 
-// Within the nearest single of a value given to six decimals.
-inline constexpr double kSixDecimals = 3e-6;
+// The nearest single of a value given to six decimals, for arms up to about 100 ft.
+inline constexpr double kSixDecimals = 1e-5;
 
 // Names exactly; arms and laterals as the nearest singles of the given decimals.
 inline void expectStations(std::initializer_list<StationCase> cases)
