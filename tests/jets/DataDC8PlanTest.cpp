@@ -1,0 +1,133 @@
+#include "DeckPlanChecks.h"
+
+#include "jets/types/DataDC8.h"
+
+using forms::DrawOp;
+using stavell::state;
+using namespace stavell::jets;
+
+namespace {
+
+const deckplan::PlanLayout kDC8{loadStationsDC8, drawMainDeckDC8, drawStationsDC8, drawLowerDeckDC8, 102, 11, 17, 17, 21};
+
+class DataDC8Plan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        drawScale = deckplan::setUp(kDC8);
+        plan = deckplan::makePlan();
+    }
+
+    std::int16_t drawScale = 0;
+    std::unique_ptr<forms::PictureBox> plan;
+};
+
+} // namespace
+
+TEST_F(DataDC8Plan, MainDeckIsOutlineAndWindscreensOnly)
+{
+    plan->foreColor = forms::kBlue;
+    plan->cls();
+    drawMainDeckDC8(*plan, 102, 11, drawScale);
+    const DrawOp* title = deckplan::findPrint(*plan, QStringLiteral("Main Deck"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->x1, 94.f);
+    EXPECT_FLOAT_EQ(title->y1, 164.5f);
+
+    // Per side 25 outline segments and panels of 3, 4, 4, 4, 4; no cabin lines.
+    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    ASSERT_EQ(lines.size(), 2u * 44u);
+    EXPECT_FLOAT_EQ(lines[0].x1, 994.52f);
+    EXPECT_FLOAT_EQ(lines[0].y1, 517.f);
+    // The first pass draws the listed y: the left side, at the bottom.
+    EXPECT_FLOAT_EQ(lines[13].y2, 804.875f);
+    EXPECT_FLOAT_EQ(lines[44 + 13].y2, 229.125f);
+    EXPECT_FLOAT_EQ(lines[24].x2, 9877.52f);
+    // Panel 1 runs from the centre line back to it on each side.
+    EXPECT_FLOAT_EQ(lines[25].y1, 517.f);
+    EXPECT_FLOAT_EQ(lines[27].y2, 517.f);
+    EXPECT_FLOAT_EQ(lines[25].y2, static_cast<float>((11 + 0.868) * 47));
+    EXPECT_FLOAT_EQ(lines[44 + 25].y2, static_cast<float>((11 - 0.868) * 47));
+    // It sets no colour of its own.
+    for (const auto& op : lines)
+        EXPECT_EQ(op.color, forms::kBlue);
+}
+
+TEST_F(DataDC8Plan, CrewCirclesAndContainerBoxes)
+{
+    plan->cls();
+    drawStationsDC8(*plan, 102, 11, drawScale);
+    const auto circles = deckplan::opsOfKind(*plan, DrawOp::Circle);
+    const auto boxes = deckplan::opsOfKind(*plan, DrawOp::Box);
+    ASSERT_EQ(circles.size(), 3u);
+    ASSERT_EQ(boxes.size(), 18u);
+    EXPECT_FLOAT_EQ(circles[0].x1, 1645.f);
+    EXPECT_FLOAT_EQ(circles[0].y1, 592.2f);
+    EXPECT_FLOAT_EQ(circles[0].radius, 32.9f);
+    EXPECT_NEAR(boxes[0].x1, 2169.833, 1e-3);
+    EXPECT_NEAR(boxes[0].y1, 272.208, 1e-3);
+    EXPECT_NEAR(boxes[0].x2 - boxes[0].x1, 344.667, 1e-3);
+    EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, 489.583, 1e-3);
+    EXPECT_NEAR(boxes[17].x1, 8160.375, 1e-3);
+    EXPECT_NEAR(boxes[17].y1, 344.667, 1e-3);
+    EXPECT_NEAR(boxes[17].x2 - boxes[17].x1, 489.583, 1e-3);
+    EXPECT_NEAR(boxes[17].y2 - boxes[17].y1, 344.667, 1e-3);
+
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const QPoint plot = deckplan::plotPoint(kDC8, static_cast<int>(k) + 3, drawScale);
+        EXPECT_NEAR((boxes[k].x1 + boxes[k].x2) / 2, plot.x(), 0.5) << k;
+        EXPECT_NEAR((boxes[k].y1 + boxes[k].y2) / 2, plot.y(), 0.5) << k;
+    }
+}
+
+TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
+{
+    plan->foreColor = forms::kGreen;
+    plan->cls();
+    drawLowerDeckDC8(*plan, 102, 28, drawScale);
+    EXPECT_EQ(plan->foreColor, forms::kBlack);
+    const double th = plan->TextHeight(QStringLiteral("T"));
+    struct Label {
+        const char* text;
+        double x;
+        double y;
+    };
+    for (const Label& l : {Label{"Lower Deck", 94, 1081}, Label{"Forward", 1504, 1316 - th / 2},
+                           Label{"Aft", 5499, 1316 - th / 2}}) {
+        SCOPED_TRACE(l.text);
+        const DrawOp* op = deckplan::findPrint(*plan, QString::fromLatin1(l.text));
+        ASSERT_NE(op, nullptr);
+        EXPECT_FLOAT_EQ(op->x1, static_cast<float>(l.x));
+        EXPECT_FLOAT_EQ(op->y1, static_cast<float>(l.y));
+    }
+    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_FLOAT_EQ(lines[0].x1, 4136.f);
+    EXPECT_FLOAT_EQ(lines[0].x2, 2115.f);
+    EXPECT_FLOAT_EQ(lines[0].y1, 1128.f);
+    EXPECT_FLOAT_EQ(lines[1].y2, 1504.f);
+    EXPECT_FLOAT_EQ(lines[4].x1, 5781.f);
+    EXPECT_FLOAT_EQ(lines[4].x2, 8366.f);
+    for (const auto& op : lines)
+        EXPECT_EQ(op.color, forms::kBlack);
+}
+
+TEST_F(DataDC8Plan, EveryCargoFillStaysInItsOutline)
+{
+    deckplan::drawPlan(*plan, kDC8, drawScale);
+    const double s = drawScale;
+    const auto& st = state().stations;
+    for (int i = 3; i <= 20; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = 102 - st.stationArm[k];
+        const double l = st.stationRect[k][2] / 2.0;
+        const double w = st.stationRect[k][3] / 2.0;
+        deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, i, s),
+                                   QRectF(QPointF((x - l) * s, (11 - w) * s), QPointF((x + l) * s, (11 + w) * s)),
+                                   qPrintable(st.stationName[k]));
+    }
+    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 21, s), QRectF(QPointF(2115, 1128), QPointF(4136, 1504)),
+                               "forward hold");
+    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 22, s), QRectF(QPointF(5781, 1128), QPointF(8366, 1504)),
+                               "aft hold");
+}

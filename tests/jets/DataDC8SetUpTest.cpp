@@ -1,0 +1,65 @@
+#include "DeckPlanChecks.h"
+
+#include "jets/types/DataDC8.h"
+
+using stavell::state;
+using namespace stavell::jets;
+
+TEST(DataDC8SetUp, LimitsCountsAndScale)
+{
+    deckplan::expectLimits(loadStationsDC8, {.maxTakeoffWeight = 328000,
+                                             .maxLandingWeight = 258000,
+                                             .basicOperatingWeight = 152700,
+                                             .fuelCapacity = 156740,
+                                             .maxZeroFuelWeight = 234000,
+                                             .maxPassengers = 3,
+                                             .stationCount = 23,
+                                             .classSeats1 = 0,
+                                             .classSeats2 = 0,
+                                             .classSeats3 = 0,
+                                             .personStationCount = 3,
+                                             .cargoStationCount = 20,
+                                             .holdCount = 2,
+                                             .crewStationCount = 3,
+                                             .drawScale = 47});
+}
+
+TEST(DataDC8SetUp, WritesOnlyItsOwnStations)
+{
+    deckplan::expectSetUpKeepsItsBounds(loadStationsDC8);
+}
+
+TEST(DataDC8SetUp, StationTable)
+{
+    stavell::resetState();
+    std::int16_t drawScale = 0;
+    loadStationsDC8(drawScale);
+    deckplan::expectStations({
+        {0, "Pilot", 67, -1.6},
+        {1, "Co-Pilot", 67, 1.6},
+        {2, "Crew", 60, -1.8},
+        {21, "Lower Deck Cargo Forward", 35.5, 0},
+        {22, "Lower Deck Cargo Aft", -48.5, 0},
+    });
+
+    // Containers 1 to 17 at a 7.5 ft pitch from 52.16667; container 18 turned, 9 ft aft of 17.
+    const auto& st = state().stations;
+    for (int k = 1; k <= 18; ++k) {
+        SCOPED_TRACE(k);
+        const auto i = static_cast<std::size_t>(k + 2);
+        const bool turned = k == 18;
+        EXPECT_EQ(st.stationName[i], QStringLiteral("Container %1").arg(k));
+        EXPECT_NEAR(st.stationArm[i], turned ? -76.83334 : 52.16667 - 7.5 * (k - 1), 1e-5);
+        EXPECT_EQ(st.stationLateral[i], 0);
+        EXPECT_EQ(st.stationMaxWeight[i], turned ? 5000 : 8800);
+        EXPECT_NEAR(st.stationRect[i][2], turned ? 10.41667 : 7.333333, 1e-5);
+        EXPECT_NEAR(st.stationRect[i][3], turned ? 7.333333 : 10.41667, 1e-5);
+    }
+    EXPECT_FLOAT_EQ(st.stationArm[19] - st.stationArm[20], 9.f);
+    EXPECT_EQ(st.stationMaxWeight[21], 15000);
+    EXPECT_EQ(st.stationMaxWeight[22], 15000);
+    for (std::size_t i : {0u, 1u, 2u, 21u, 22u}) {
+        EXPECT_EQ(st.stationRect[i][2], 0) << i;
+        EXPECT_EQ(st.stationRect[i][3], 0) << i;
+    }
+}
