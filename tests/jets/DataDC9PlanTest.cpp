@@ -150,3 +150,24 @@ TEST_F(DataDC9Plan, EveryCargoFillStaysInItsOutline)
     deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 14, s), QRectF(QPointF(5817.5, 1235), QPointF(6792.5, 1755)),
                                "aft hold");
 }
+
+TEST_F(DataDC9Plan, TitleIsPrintedBold)
+{
+    // Nothing else is drawn above the nose, so the ink there is the title's.
+    auto inkAboveTheNose = [](const forms::PictureBox& box) {
+        int ink = 0;
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 97; ++x)
+                ink += box.pixel(x * 15.0, y * 15.0) == forms::kBlack;
+        return ink;
+    };
+    plan->cls();
+    drawMainDeckDC9(*plan, 76.5, 9, drawScale);
+    EXPECT_FALSE(plan->fontBold());
+
+    auto plain = deckplan::makePlan();
+    plain->currentX = 422.5f;
+    plain->currentY = 97.5f;
+    plain->print(QStringLiteral("Main Deck"));
+    EXPECT_GT(inkAboveTheNose(*plan), inkAboveTheNose(*plain) * 11 / 10);
+}
