@@ -79,8 +79,6 @@ constexpr double kContainerPitch = 5;
 constexpr double kContainerLateral = 2.6;
 constexpr int kBulkStation = 299;
 
-// Station thresholds of the cabin marks; the walk's end comes from the person count.
-constexpr int kFirstEconomySeat = 24;
 constexpr int kFirstCrewStation = 261;
 constexpr int kFirstContainer = 269;
 constexpr int kLastContainer = 298;
@@ -124,9 +122,8 @@ constexpr std::array<std::span<const PlanPoint>, 15> kPartitions{{
 constexpr PlanPoint kGalleyCorner1{66, 1.5};
 constexpr PlanPoint kGalleyCorner2{68.5, -1.5};
 
-constexpr double kFirstSeatSide = 1.8;
-constexpr double kEconomySeatSide = 1.5;
-constexpr double kCrewRadius = 0.75;
+constexpr PersonMarks kPersonMarks{
+    .firstEconomy = 24, .firstCrew = kFirstCrewStation, .premiumSide = 1.8, .economySide = 1.5, .crewRadius = 0.75};
 constexpr double kContainerLength = 5;
 constexpr double kContainerWidth = 5.125;
 
@@ -172,15 +169,7 @@ void drawStations767(forms::PictureBox& plan, double originX, double originY, do
     plan.boxCorners(pen.X(kGalleyCorner1.x), pen.Y(kGalleyCorner1.y), pen.X(kGalleyCorner2.x),
                     pen.Y(kGalleyCorner2.y));
 
-    const StationRange persons = stationRange(0, state().layout.personStationCount - 1, kStationSlots - 1);
-    for (int i = persons.first; i <= persons.last; ++i) {
-        if (i < kFirstEconomySeat)
-            pen.seatBox(i, kFirstSeatSide);
-        else if (i < kFirstCrewStation)
-            pen.seatBox(i, kEconomySeatSide);
-        else
-            pen.crewCircle(i, kCrewRadius);
-    }
+    drawPersonMarks(pen, kPersonMarks);
 }
 
 void drawLowerDeck767(forms::PictureBox& plan, double originX, double originY, double drawScale)

@@ -78,7 +78,8 @@ constexpr std::array<std::span<const PlanPoint>, 5> kCabinLines{{kCabin1, kCabin
 constexpr std::array<PlanPoint, 5> kForwardHold{{{-9, -4}, {-37, -4}, {-37, 4}, {-9, 4}, {-9, -4}}};
 constexpr std::array<PlanPoint, 5> kAftHold{{{13, 4}, {28, 4}, {28, -4}, {13, -4}, {13, 4}}};
 
-constexpr double kCrewRadius = 0.7;
+// The freighters carry crew only as persons.
+constexpr PersonMarks kCrewOnly{.firstEconomy = 0, .firstCrew = 0, .premiumSide = 0, .economySide = 0, .crewRadius = 0.7};
 
 double storedArm(int station)
 {
@@ -124,9 +125,7 @@ void drawStationsDC9(forms::PictureBox& plan, double originX, double originY, do
 {
     const PlanPen pen(plan, originX, originY, drawScale);
     const auto& layout = state().layout;
-    const StationRange persons = stationRange(0, layout.personStationCount - 1, kStationSlots - 1);
-    for (int i = persons.first; i <= persons.last; ++i)
-        pen.crewCircle(i, kCrewRadius);
+    drawPersonMarks(pen, kCrewOnly);
 
     // The container boxes come from the drawing-box rows, which end before the
     // station table does.

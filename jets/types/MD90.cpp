@@ -68,7 +68,6 @@ constexpr std::array<Hold, 3> kHolds{{
 
 constexpr int kFirstCrewStation = 158;
 constexpr int kFirstHoldStation = 164;
-constexpr int kFirstEconomySeat = 12;
 
 constexpr std::array<PlanPoint, 21> kOutline{{
     {-77.655, 0}, {-77.655, 0.417}, {-77.547, 0.833}, {-77.194, 1.25}, {-76.761, 1.667},
@@ -105,9 +104,8 @@ constexpr std::array<PlanPoint, 5> kAftHold{{{14, -4}, {39, -4}, {39, 4}, {14, 4
 constexpr std::array<PlanPoint, 5> kCentreHold{{{-7, 4}, {-33.75, 4}, {-33.75, -4}, {-7, -4}, {-7, 4}}};
 constexpr std::array<PlanPoint, 5> kForwardHold{{{-33.75, 4}, {-59, 4}, {-59, -4}, {-33.75, -4}, {-33.75, 4}}};
 
-constexpr double kFirstSeatSide = 1.8;
-constexpr double kEconomySeatSide = 1.4;
-constexpr double kCrewRadius = 0.7;
+constexpr PersonMarks kPersonMarks{
+    .firstEconomy = 12, .firstCrew = kFirstCrewStation, .premiumSide = 1.8, .economySide = 1.4, .crewRadius = 0.7};
 
 constexpr std::array<DeckLabel, 3> kHoldLabels{{{-70, "Forward"}, {-5, "Centre"}, {42, "Aft"}}};
 
@@ -140,15 +138,7 @@ void drawMainDeckMD90(forms::PictureBox& plan, double originX, double originY, d
 void drawStationsMD90(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
     const PlanPen pen(plan, originX, originY, drawScale);
-    const StationRange persons = stationRange(0, state().layout.personStationCount - 1, kStationSlots - 1);
-    for (int i = persons.first; i <= persons.last; ++i) {
-        if (i < kFirstEconomySeat)
-            pen.seatBox(i, kFirstSeatSide);
-        else if (i < kFirstCrewStation)
-            pen.seatBox(i, kEconomySeatSide);
-        else
-            pen.crewCircle(i, kCrewRadius);
-    }
+    drawPersonMarks(pen, kPersonMarks);
 }
 
 void drawLowerDeckMD90(forms::PictureBox& plan, double originX, double originY, double drawScale)

@@ -69,6 +69,20 @@ void PlanPen::stationBox(int station, double length, double width) const
               static_cast<float>(length * scale_), static_cast<float>(width * scale_));
 }
 
+void drawPersonMarks(const PlanPen& pen, const PersonMarks& marks)
+{
+    // A person count from an edited load file never walks past the station table.
+    const StationRange persons = stationRange(0, state().layout.personStationCount - 1, kStationSlots - 1);
+    for (int i = persons.first; i <= persons.last; ++i) {
+        if (i < marks.firstEconomy)
+            pen.seatBox(i, marks.premiumSide);
+        else if (i < marks.firstCrew)
+            pen.seatBox(i, marks.economySide);
+        else
+            pen.crewCircle(i, marks.crewRadius);
+    }
+}
+
 void lowerDeckTitles(const PlanPen& pen, PlanPoint titleAt, std::span<const DeckLabel> labels)
 {
     pen.picture().foreColor = forms::kBlack;

@@ -63,6 +63,19 @@ private:
     double scale_;
 };
 
+// The marks of the person stations, by fixed index thresholds: premium seat boxes
+// below firstEconomy, economy boxes below firstCrew, crew circles from there on.
+struct PersonMarks {
+    int firstEconomy;
+    int firstCrew;
+    double premiumSide;
+    double economySide;
+    double crewRadius;
+};
+
+// Marks stations 0 .. personStationCount - 1; only the walk's end comes from the count.
+void drawPersonMarks(const PlanPen& pen, const PersonMarks& marks);
+
 // A hold label on the lower deck's centre line, tx ft from the origin.
 struct DeckLabel {
     double tx;

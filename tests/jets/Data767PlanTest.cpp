@@ -11,18 +11,7 @@ namespace {
 const deckplan::PlanLayout k767{loadStations767, drawMainDeck767, drawStations767, drawLowerDeck767,
                                 89.25, 10, 19, 19, 269};
 
-class Data767Plan : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        drawScale = deckplan::setUp(k767);
-        plan = deckplan::makePlan();
-    }
-    void draw() { deckplan::drawPlan(*plan, k767, drawScale); }
-
-    std::int16_t drawScale = 0;
-    std::unique_ptr<forms::PictureBox> plan;
-};
+using Data767Plan = deckplan::PlanFixture<k767>;
 
 } // namespace
 
@@ -59,7 +48,7 @@ TEST_F(Data767Plan, MainDeckTitleOutlineAndWindscreens)
 
 TEST_F(Data767Plan, SeatBoxesAndCrewCircles)
 {
-    draw();
+    drawWholePlan();
     const DrawOp* first = deckplan::findOp(*plan, DrawOp::Box, 2142.25, 867.35);
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->x2 - first->x1, 99.f);
@@ -127,25 +116,15 @@ TEST_F(Data767Plan, LowerDeckContainersBulkHoldAndLabels)
         }
     }
 
-    const DrawOp* title = deckplan::findPrint(*plan, QStringLiteral("Lower Deck"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_FLOAT_EQ(title->x1, 123.75f);
-    EXPECT_FLOAT_EQ(title->y1, 1320.f);
     const double th = plan->TextHeight(QStringLiteral("T"));
-    const DrawOp* fwd = deckplan::findPrint(*plan, QStringLiteral("Forward"));
-    const DrawOp* aft = deckplan::findPrint(*plan, QStringLiteral("Aft"));
-    ASSERT_TRUE(fwd && aft);
-    EXPECT_FLOAT_EQ(fwd->x1, static_cast<float>(79.25 * 55));
-    EXPECT_FLOAT_EQ(fwd->y1, static_cast<float>(29 * 55 - th / 2));
-    EXPECT_FLOAT_EQ(aft->x1, static_cast<float>(156.25 * 55));
-    EXPECT_FLOAT_EQ(aft->y1, fwd->y1);
+    deckplan::expectPrintedAt(*plan, {{"Lower Deck", 123.75, 1320},
+                                      {"Forward", 79.25 * 55, 29 * 55 - th / 2},
+                                      {"Aft", 156.25 * 55, 29 * 55 - th / 2}});
 
     const auto boxes = deckplan::opsOfKind(*plan, DrawOp::Box);
     ASSERT_EQ(boxes.size(), 30u);
-    EXPECT_FLOAT_EQ(boxes[0].x1, 2021.25f);
-    EXPECT_FLOAT_EQ(boxes[0].y1, 1597.0625f);
-    EXPECT_FLOAT_EQ(boxes[0].x2 - boxes[0].x1, 275.f);
-    EXPECT_FLOAT_EQ(boxes[0].y2 - boxes[0].y1, 281.875f);
+    deckplan::expectBox(boxes[0], 2021.25, 1597.0625, 275, 281.875);
+    deckplan::expectBoxesCentredOnPlotPoints(boxes, k767, 269, drawScale);
 
     const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
     ASSERT_EQ(lines.size(), 6u);
@@ -169,7 +148,7 @@ TEST_F(Data767Plan, BulkHoldFollowsTheLastAftContainer)
 
 TEST_F(Data767Plan, EveryCargoFillStaysInItsOutline)
 {
-    draw();
+    drawWholePlan();
     const double s = drawScale;
     const auto& st = state().stations;
     for (int i = 269; i <= 298; ++i) {

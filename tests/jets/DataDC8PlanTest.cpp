@@ -10,17 +10,7 @@ namespace {
 
 const deckplan::PlanLayout kDC8{loadStationsDC8, drawMainDeckDC8, drawStationsDC8, drawLowerDeckDC8, 102, 11, 17, 17, 21};
 
-class DataDC8Plan : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        drawScale = deckplan::setUp(kDC8);
-        plan = deckplan::makePlan();
-    }
-
-    std::int16_t drawScale = 0;
-    std::unique_ptr<forms::PictureBox> plan;
-};
+using DataDC8Plan = deckplan::PlanFixture<kDC8>;
 
 } // namespace
 
@@ -64,20 +54,10 @@ TEST_F(DataDC8Plan, CrewCirclesAndContainerBoxes)
     EXPECT_FLOAT_EQ(circles[0].x1, 1645.f);
     EXPECT_FLOAT_EQ(circles[0].y1, 592.2f);
     EXPECT_FLOAT_EQ(circles[0].radius, 32.9f);
-    EXPECT_NEAR(boxes[0].x1, 2169.833, 1e-3);
-    EXPECT_NEAR(boxes[0].y1, 272.208, 1e-3);
-    EXPECT_NEAR(boxes[0].x2 - boxes[0].x1, 344.667, 1e-3);
-    EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, 489.583, 1e-3);
-    EXPECT_NEAR(boxes[17].x1, 8160.375, 1e-3);
-    EXPECT_NEAR(boxes[17].y1, 344.667, 1e-3);
-    EXPECT_NEAR(boxes[17].x2 - boxes[17].x1, 489.583, 1e-3);
-    EXPECT_NEAR(boxes[17].y2 - boxes[17].y1, 344.667, 1e-3);
+    deckplan::expectBox(boxes[0], 2169.833, 272.208, 344.667, 489.583);
+    deckplan::expectBox(boxes[17], 8160.375, 344.667, 489.583, 344.667);
 
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const QPoint plot = deckplan::plotPoint(kDC8, static_cast<int>(k) + 3, drawScale);
-        EXPECT_NEAR((boxes[k].x1 + boxes[k].x2) / 2, plot.x(), 0.5) << k;
-        EXPECT_NEAR((boxes[k].y1 + boxes[k].y2) / 2, plot.y(), 0.5) << k;
-    }
+    deckplan::expectBoxesCentredOnPlotPoints(boxes, kDC8, 3, drawScale);
 }
 
 TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
@@ -87,19 +67,8 @@ TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
     drawLowerDeckDC8(*plan, 102, 28, drawScale);
     EXPECT_EQ(plan->foreColor, forms::kBlack);
     const double th = plan->TextHeight(QStringLiteral("T"));
-    struct Label {
-        const char* text;
-        double x;
-        double y;
-    };
-    for (const Label& l : {Label{"Lower Deck", 94, 1081}, Label{"Forward", 1504, 1316 - th / 2},
-                           Label{"Aft", 5499, 1316 - th / 2}}) {
-        SCOPED_TRACE(l.text);
-        const DrawOp* op = deckplan::findPrint(*plan, QString::fromLatin1(l.text));
-        ASSERT_NE(op, nullptr);
-        EXPECT_FLOAT_EQ(op->x1, static_cast<float>(l.x));
-        EXPECT_FLOAT_EQ(op->y1, static_cast<float>(l.y));
-    }
+    deckplan::expectPrintedAt(*plan,
+                              {{"Lower Deck", 94, 1081}, {"Forward", 1504, 1316 - th / 2}, {"Aft", 5499, 1316 - th / 2}});
     const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_FLOAT_EQ(lines[0].x1, 4136.f);
@@ -114,18 +83,9 @@ TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
 
 TEST_F(DataDC8Plan, EveryCargoFillStaysInItsOutline)
 {
-    deckplan::drawPlan(*plan, kDC8, drawScale);
+    drawWholePlan();
     const double s = drawScale;
-    const auto& st = state().stations;
-    for (int i = 3; i <= 20; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const double x = 102 - st.stationArm[k];
-        const double l = st.stationRect[k][2] / 2.0;
-        const double w = st.stationRect[k][3] / 2.0;
-        deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, i, s),
-                                   QRectF(QPointF((x - l) * s, (11 - w) * s), QPointF((x + l) * s, (11 + w) * s)),
-                                   qPrintable(st.stationName[k]));
-    }
+    deckplan::expectContainerFillsWithin(*plan, kDC8, 3, 20, s);
     deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 21, s), QRectF(QPointF(2115, 1128), QPointF(4136, 1504)),
                                "forward hold");
     deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 22, s), QRectF(QPointF(5781, 1128), QPointF(8366, 1504)),

@@ -10,17 +10,7 @@ namespace {
 
 const deckplan::PlanLayout kDC9{loadStationsDC9, drawMainDeckDC9, drawStationsDC9, drawLowerDeckDC9, 76.5, 9, 14, 14, 13};
 
-class DataDC9Plan : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        drawScale = deckplan::setUp(kDC9);
-        plan = deckplan::makePlan();
-    }
-
-    std::int16_t drawScale = 0;
-    std::unique_ptr<forms::PictureBox> plan;
-};
+using DataDC9Plan = deckplan::PlanFixture<kDC9>;
 
 } // namespace
 
@@ -60,22 +50,12 @@ TEST_F(DataDC9Plan, CrewCirclesAndContainerBoxes)
     EXPECT_FLOAT_EQ(circles[0].x1, 2112.5f);
     EXPECT_FLOAT_EQ(circles[0].y1, 689.f);
     EXPECT_FLOAT_EQ(circles[0].radius, 45.5f);
-    EXPECT_NEAR(boxes[0].x1, 2438.583, 1e-3);
-    EXPECT_NEAR(boxes[0].y1, 346.667, 1e-3);
-    EXPECT_NEAR(boxes[0].x2 - boxes[0].x1, 292.5, 1e-3);
-    EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, 476.667, 1e-3);
-    EXPECT_NEAR(boxes[1].x1, 2736.5, 1e-3);
-    EXPECT_NEAR(boxes[1].y1, 292.5, 1e-3);
-    EXPECT_NEAR(boxes[1].x2 - boxes[1].x1, 476.667, 1e-3);
-    EXPECT_NEAR(boxes[1].y2 - boxes[1].y1, 585, 1e-3);
+    deckplan::expectBox(boxes[0], 2438.583, 346.667, 292.5, 476.667);
+    deckplan::expectBox(boxes[1], 2736.5, 292.5, 476.667, 585);
     EXPECT_NEAR(boxes[9].x2 - boxes[9].x1, 292.5, 1e-3);
 
     // Every container's plot point is the centre of its box, to the nearest twip.
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const QPoint plot = deckplan::plotPoint(kDC9, static_cast<int>(k) + 3, drawScale);
-        EXPECT_NEAR((boxes[k].x1 + boxes[k].x2) / 2, plot.x(), 0.5) << k;
-        EXPECT_NEAR((boxes[k].y1 + boxes[k].y2) / 2, plot.y(), 0.5) << k;
-    }
+    deckplan::expectBoxesCentredOnPlotPoints(boxes, kDC9, 3, drawScale);
 }
 
 TEST_F(DataDC9Plan, EditedCountsStayWithinTheTables)
@@ -106,19 +86,8 @@ TEST_F(DataDC9Plan, LowerDeckLabelsAndHolds)
     plan->cls();
     drawLowerDeckDC9(*plan, 76.5, 23, drawScale);
     const double th = plan->TextHeight(QStringLiteral("T"));
-    struct Label {
-        const char* text;
-        double x;
-        double y;
-    };
-    for (const Label& l : {Label{"Lower Deck", 422.5, 1170}, Label{"Forward", 1722.5, 1495 - th / 2},
-                           Label{"Aft", 7052.5, 1495 - th / 2}}) {
-        SCOPED_TRACE(l.text);
-        const DrawOp* op = deckplan::findPrint(*plan, QString::fromLatin1(l.text));
-        ASSERT_NE(op, nullptr);
-        EXPECT_FLOAT_EQ(op->x1, static_cast<float>(l.x));
-        EXPECT_FLOAT_EQ(op->y1, static_cast<float>(l.y));
-    }
+    deckplan::expectPrintedAt(
+        *plan, {{"Lower Deck", 422.5, 1170}, {"Forward", 1722.5, 1495 - th / 2}, {"Aft", 7052.5, 1495 - th / 2}});
     const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_FLOAT_EQ(lines[0].x1, 4387.5f);
@@ -133,18 +102,9 @@ TEST_F(DataDC9Plan, LowerDeckLabelsAndHolds)
 
 TEST_F(DataDC9Plan, EveryCargoFillStaysInItsOutline)
 {
-    deckplan::drawPlan(*plan, kDC9, drawScale);
+    drawWholePlan();
     const double s = drawScale;
-    const auto& st = state().stations;
-    for (int i = 3; i <= 12; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const double x = 76.5 - st.stationArm[k];
-        const double l = st.stationRect[k][2] / 2.0;
-        const double w = st.stationRect[k][3] / 2.0;
-        deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, i, s),
-                                   QRectF(QPointF((x - l) * s, (9 - w) * s), QPointF((x + l) * s, (9 + w) * s)),
-                                   qPrintable(st.stationName[k]));
-    }
+    deckplan::expectContainerFillsWithin(*plan, kDC9, 3, 12, s);
     deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 13, s), QRectF(QPointF(2567.5, 1235), QPointF(4387.5, 1755)),
                                "forward hold");
     deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 14, s), QRectF(QPointF(5817.5, 1235), QPointF(6792.5, 1755)),

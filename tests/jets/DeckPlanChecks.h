@@ -58,6 +58,21 @@ inline void drawPlan(forms::PictureBox& plan, const PlanLayout& layout, double d
     layout.lowerDeck(plan, layout.originX, layout.originY + layout.lowerDeckOffset, drawScale);
 }
 
+// A type's set-up run, with an empty plan picture of the jet window's size.
+template <const PlanLayout& Layout>
+class PlanFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        drawScale = deckplan::setUp(Layout);
+        plan = makePlan();
+    }
+    void drawWholePlan() { drawPlan(*plan, Layout, drawScale); }
+
+    std::int16_t drawScale = 0;
+    std::unique_ptr<forms::PictureBox> plan;
+};
+
 // The plot point of station i in twips, halves to even.
 inline QPoint plotPoint(const PlanLayout& layout, int i, double drawScale)
 {
@@ -232,6 +247,24 @@ inline void expectSetUpKeepsItsBounds(stavell::jets::SetUp setUpFn)
     EXPECT_EQ(stavell::state().layout.stationCount, firstLayout.stationCount);
 }
 
+// Each main-deck container's fill stays in its box, sized from the drawing-box rows.
+inline void expectContainerFillsWithin(forms::PictureBox& plan, const PlanLayout& layout, int first, int last,
+                                       double drawScale)
+{
+    const auto& st = stavell::state().stations;
+    for (int i = first; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = layout.originX - st.stationArm[k];
+        const double y = layout.originY - st.stationLateral[k];
+        const double l = st.stationRect[k][2] / 2.0;
+        const double w = st.stationRect[k][3] / 2.0;
+        expectFillWithin(plan, plotPoint(layout, i, drawScale),
+                         QRectF(QPointF((x - l) * drawScale, (y - w) * drawScale),
+                                QPointF((x + l) * drawScale, (y + w) * drawScale)),
+                         qPrintable(st.stationName[k]));
+    }
+}
+
 inline std::vector<forms::DrawOp> opsOfKind(const forms::PictureBox& plan, forms::DrawOp::Kind kind)
 {
     std::vector<forms::DrawOp> out;
@@ -256,6 +289,46 @@ inline const forms::DrawOp* findPrint(const forms::PictureBox& plan, const QStri
         if (op.kind == forms::DrawOp::Print && op.text == text)
             return &op;
     return nullptr;
+}
+
+// A box op with top-left (x, y) and size w x h twips, to a thousandth of a twip.
+inline void expectBox(const forms::DrawOp& box, double x, double y, double w, double h)
+{
+    EXPECT_EQ(box.kind, forms::DrawOp::Box);
+    EXPECT_NEAR(box.x1, x, 1e-3);
+    EXPECT_NEAR(box.y1, y, 1e-3);
+    EXPECT_NEAR(box.x2 - box.x1, w, 1e-3);
+    EXPECT_NEAR(box.y2 - box.y1, h, 1e-3);
+}
+
+// Box k belongs to station firstStation + k and is centred on its plot point, to the
+// nearest twip.
+inline void expectBoxesCentredOnPlotPoints(const std::vector<forms::DrawOp>& boxes, const PlanLayout& layout,
+                                           int firstStation, double drawScale)
+{
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const QPoint plot = plotPoint(layout, firstStation + static_cast<int>(k), drawScale);
+        EXPECT_NEAR((boxes[k].x1 + boxes[k].x2) / 2, plot.x(), 0.5) << k;
+        EXPECT_NEAR((boxes[k].y1 + boxes[k].y2) / 2, plot.y(), 0.5) << k;
+    }
+}
+
+struct PrintedAt {
+    const char* text;
+    double x;
+    double y;
+};
+
+// Each text was printed with its top-left corner at (x, y) twips.
+inline void expectPrintedAt(const forms::PictureBox& plan, std::initializer_list<PrintedAt> texts)
+{
+    for (const PrintedAt& t : texts) {
+        SCOPED_TRACE(t.text);
+        const forms::DrawOp* op = findPrint(plan, QString::fromLatin1(t.text));
+        ASSERT_NE(op, nullptr);
+        EXPECT_FLOAT_EQ(op->x1, static_cast<float>(t.x));
+        EXPECT_FLOAT_EQ(op->y1, static_cast<float>(t.y));
+    }
 }
 
 } // namespace deckplan

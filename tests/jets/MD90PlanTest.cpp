@@ -11,17 +11,7 @@ namespace {
 const deckplan::PlanLayout kMD90{loadStationsMD90, drawMainDeckMD90, drawStationsMD90, drawLowerDeckMD90,
                                  93.5, 9, 17, 17, 164};
 
-class MD90Plan : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        drawScale = deckplan::setUp(kMD90);
-        plan = deckplan::makePlan();
-    }
-
-    std::int16_t drawScale = 0;
-    std::unique_ptr<forms::PictureBox> plan;
-};
+using MD90Plan = deckplan::PlanFixture<kMD90>;
 
 } // namespace
 
@@ -98,19 +88,14 @@ TEST_F(MD90Plan, LowerDeckLabelsAndHolds)
     plan->cls();
     drawLowerDeckMD90(*plan, 93.5, 26, drawScale);
     const double th = plan->TextHeight(QStringLiteral("T"));
-    struct Label {
-        const char* text;
-        double x;
-        double y;
-    };
-    for (const Label& l : {Label{"Lower Deck", 90, 1260}, Label{"Forward", 1410, 1560 - th / 2},
-                           Label{"Centre", 5310, 1560 - th / 2}, Label{"Aft", 8130, 1560 - th / 2}}) {
-        SCOPED_TRACE(l.text);
-        const DrawOp* op = deckplan::findPrint(*plan, QString::fromLatin1(l.text));
-        ASSERT_NE(op, nullptr);
-        EXPECT_FLOAT_EQ(op->x1, static_cast<float>(l.x));
-        EXPECT_FLOAT_EQ(op->y1, static_cast<float>(l.y));
-        EXPECT_EQ(op->color, forms::kBlack);
+    deckplan::expectPrintedAt(*plan, {{"Lower Deck", 90, 1260},
+                                      {"Forward", 1410, 1560 - th / 2},
+                                      {"Centre", 5310, 1560 - th / 2},
+                                      {"Aft", 8130, 1560 - th / 2}});
+    for (const auto& op : plan->ops()) {
+        if (op.kind != DrawOp::Clear) {
+            EXPECT_EQ(op.color, forms::kBlack);
+        }
     }
 
     // Aft, centre, forward: four segments each, closed.
@@ -132,7 +117,7 @@ TEST_F(MD90Plan, LowerDeckLabelsAndHolds)
 
 TEST_F(MD90Plan, EveryHoldFillStaysInItsOutline)
 {
-    deckplan::drawPlan(*plan, kMD90, drawScale);
+    drawWholePlan();
     const std::array<QRectF, 3> holds{
         QRectF(QPointF(2070, 1320), QPointF(3585, 1800)),
         QRectF(QPointF(3585, 1320), QPointF(5190, 1800)),
