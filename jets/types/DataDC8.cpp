@@ -56,10 +56,14 @@ constexpr std::array<PlanPoint, 26> kOutline{{
 
 // Panel 1 runs from the centre line back to it; with its mirror image it is one panel.
 constexpr std::array<PlanPoint, 4> kPanel1{{{-73.331, 0}, {-73.266, 0.868}, {-72.242, 0.852}, {-72.242, 0}}};
-constexpr std::array<PlanPoint, 5> kPanel2{{{-72.24, 1.146}, {-71.072, 2.342}, {-71.901, 2.44}, {-73.217, 1.163}, {-72.24, 1.163}}};
-constexpr std::array<PlanPoint, 5> kPanel3{{{-70.95, 2.65}, {-69.756, 3.57}, {-70.243, 4.078}, {-71.511, 2.817}, {-70.95, 2.65}}};
-constexpr std::array<PlanPoint, 5> kPanel4{{{-69.4, 3.7}, {-67.984, 4.209}, {-68.325, 4.471}, {-69.853, 4.225}, {-69.4, 3.7}}};
-constexpr std::array<PlanPoint, 5> kPanel5{{{-69.5, 2.9}, {-69.561, 2.342}, {-70.243, 2.014}, {-70.438, 2.473}, {-69.5, 2.9}}};
+constexpr std::array<PlanPoint, 5> kPanel2{
+    {{-72.24, 1.146}, {-71.072, 2.342}, {-71.901, 2.44}, {-73.217, 1.163}, {-72.24, 1.163}}};
+constexpr std::array<PlanPoint, 5> kPanel3{
+    {{-70.95, 2.65}, {-69.756, 3.57}, {-70.243, 4.078}, {-71.511, 2.817}, {-70.95, 2.65}}};
+constexpr std::array<PlanPoint, 5> kPanel4{
+    {{-69.4, 3.7}, {-67.984, 4.209}, {-68.325, 4.471}, {-69.853, 4.225}, {-69.4, 3.7}}};
+constexpr std::array<PlanPoint, 5> kPanel5{
+    {{-69.5, 2.9}, {-69.561, 2.342}, {-70.243, 2.014}, {-70.438, 2.473}, {-69.5, 2.9}}};
 constexpr std::array<std::span<const PlanPoint>, 5> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5}};
 
 constexpr std::array<PlanPoint, 5> kForwardHold{{{-14, -4}, {-57, -4}, {-57, 4}, {-14, 4}, {-14, -4}}};

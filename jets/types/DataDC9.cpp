@@ -55,9 +55,12 @@ constexpr std::array<PlanPoint, 21> kOutline{{
     {23.143, 5}, {28.761, 4.875}, {34.379, 4.069}, {39.997, 3}, {45.975, 1.389}, {51.232, 0},
 }};
 
-constexpr std::array<PlanPoint, 5> kPanel1{{{-46.111, 1.931}, {-46.98, 0.75}, {-48.04, 0.75}, {-46.74, 2.4}, {-46.09, 1.958}}};
-constexpr std::array<PlanPoint, 5> kPanel2{{{-46.09, 1.986}, {-45.42, 1.236}, {-44.64, 1.778}, {-45.14, 2.694}, {-46.08, 1.972}}};
-constexpr std::array<PlanPoint, 5> kPanel3{{{-45.14, 2.708}, {-43.76, 3.444}, {-43.64, 3.944}, {-45.54, 3.6}, {-45.17, 2.764}}};
+constexpr std::array<PlanPoint, 5> kPanel1{
+    {{-46.111, 1.931}, {-46.98, 0.75}, {-48.04, 0.75}, {-46.74, 2.4}, {-46.09, 1.958}}};
+constexpr std::array<PlanPoint, 5> kPanel2{
+    {{-46.09, 1.986}, {-45.42, 1.236}, {-44.64, 1.778}, {-45.14, 2.694}, {-46.08, 1.972}}};
+constexpr std::array<PlanPoint, 5> kPanel3{
+    {{-45.14, 2.708}, {-43.76, 3.444}, {-43.64, 3.944}, {-45.54, 3.6}, {-45.17, 2.764}}};
 constexpr std::array<PlanPoint, 2> kPanel4{{{-45.54, 3.6}, {-46.74, 2.4}}};
 constexpr std::array<PlanPoint, 2> kPanel5{{{-48.04, 0.75}, {-48.04, -0.5}}};
 constexpr std::array<PlanPoint, 2> kPanel6{{{-46.98, 0.75}, {-46.98, -0.5}}};
@@ -79,7 +82,8 @@ constexpr std::array<PlanPoint, 5> kForwardHold{{{-9, -4}, {-37, -4}, {-37, 4}, 
 constexpr std::array<PlanPoint, 5> kAftHold{{{13, 4}, {28, 4}, {28, -4}, {13, -4}, {13, 4}}};
 
 // The freighters carry crew only as persons.
-constexpr PersonMarks kCrewOnly{.firstEconomy = 0, .firstCrew = 0, .premiumSide = 0, .economySide = 0, .crewRadius = 0.7};
+constexpr PersonMarks kCrewOnly{
+    .firstEconomy = 0, .firstCrew = 0, .premiumSide = 0, .economySide = 0, .crewRadius = 0.7};
 
 double storedArm(int station)
 {
@@ -100,7 +104,8 @@ void loadStationsDC9(std::int16_t& drawScale)
     const double firstMiddle = storedArm(kFirstContainer) - kEndToMiddle;
     for (int i = kFirstContainer + 1; i < kLastContainer; ++i)
         storeSizedContainer(i, firstMiddle - (i - 4) * kContainerPitch, kMiddleMax, kMiddleLength, kMiddleWidth);
-    storeSizedContainer(kLastContainer, storedArm(kLastContainer - 1) - kEndToMiddle, kEndMaxAft, kEndLength, kEndWidth);
+    storeSizedContainer(kLastContainer, storedArm(kLastContainer - 1) - kEndToMiddle, kEndMaxAft, kEndLength,
+                        kEndWidth);
 
     storeCargo(kForwardHoldStation, QStringLiteral("Lower Deck Cargo Forward"), 23, 0, 7300);
     storeCargo(kAftHoldStation, QStringLiteral("Lower Deck Cargo Aft"), -20.5, 0, 4300);
@@ -129,9 +134,9 @@ void drawStationsDC9(forms::PictureBox& plan, double originX, double originY, do
 
     // The container boxes come from the drawing-box rows, which end before the
     // station table does.
+    const double persons = layout.personStationCount;
     const StationRange containers =
-        stationRange(layout.personStationCount,
-                     static_cast<double>(layout.personStationCount) + layout.cargoStationCount - layout.holdCount - 1, kRectSlots - 1);
+        stationRange(persons, persons + layout.cargoStationCount - layout.holdCount - 1, kRectSlots - 1);
     const auto& rects = state().stations.stationRect;
     for (int i = containers.first; i <= containers.last; ++i) {
         const auto& rect = rects[static_cast<std::size_t>(i)];

@@ -76,9 +76,12 @@ constexpr std::array<PlanPoint, 21> kOutline{{
     {38.143, 5}, {43.761, 4.875}, {49.379, 4.069}, {54.997, 3}, {60.975, 1.389}, {66.232, 0},
 }};
 
-constexpr std::array<PlanPoint, 5> kPanel1{{{-69.971, 1.931}, {-70.84, 0.75}, {-71.9, 0.75}, {-70.6, 2.4}, {-69.95, 1.958}}};
-constexpr std::array<PlanPoint, 5> kPanel2{{{-69.95, 1.986}, {-69.28, 1.236}, {-68.5, 1.778}, {-69, 2.694}, {-69.94, 1.972}}};
-constexpr std::array<PlanPoint, 5> kPanel3{{{-69, 2.708}, {-67.62, 3.444}, {-67.5, 3.944}, {-69.4, 3.6}, {-69.03, 2.764}}};
+constexpr std::array<PlanPoint, 5> kPanel1{
+    {{-69.971, 1.931}, {-70.84, 0.75}, {-71.9, 0.75}, {-70.6, 2.4}, {-69.95, 1.958}}};
+constexpr std::array<PlanPoint, 5> kPanel2{
+    {{-69.95, 1.986}, {-69.28, 1.236}, {-68.5, 1.778}, {-69, 2.694}, {-69.94, 1.972}}};
+constexpr std::array<PlanPoint, 5> kPanel3{
+    {{-69, 2.708}, {-67.62, 3.444}, {-67.5, 3.944}, {-69.4, 3.6}, {-69.03, 2.764}}};
 constexpr std::array<PlanPoint, 2> kPanel4{{{-69.4, 3.6}, {-70.6, 2.4}}};
 constexpr std::array<PlanPoint, 2> kPanel5{{{-71.9, 0.75}, {-71.9, -0.5}}};
 constexpr std::array<PlanPoint, 2> kPanel6{{{-70.84, 0.75}, {-70.84, -0.5}}};
@@ -93,7 +96,8 @@ constexpr std::array<PlanPoint, 2> kCabin6{{{-48, 5}, {-48, 1}}};
 constexpr std::array<PlanPoint, 2> kCabin7{{{-48, -5}, {-48, -1}}};
 constexpr std::array<PlanPoint, 4> kCabin8{{{22, 5}, {22, 0}, {19, 0}, {19, 5}}};
 constexpr std::array<PlanPoint, 4> kCabin9{{{29, 5}, {29, 0.5}, {25.5, 0.5}, {25.5, 5}}};
-constexpr std::array<PlanPoint, 6> kCabin10{{{37, -4.8}, {37, -1.8}, {43, -1.8}, {42.75, -3}, {42.25, -4}, {41.5, -4.8}}};
+constexpr std::array<PlanPoint, 6> kCabin10{
+    {{37, -4.8}, {37, -1.8}, {43, -1.8}, {42.75, -3}, {42.25, -4}, {41.5, -4.8}}};
 constexpr std::array<PlanPoint, 6> kCabin11{{{38, 4.8}, {38, 1.8}, {43, 1.8}, {42.75, 3}, {42.25, 4}, {41.5, 4.8}}};
 constexpr std::array<std::span<const PlanPoint>, 11> kCabinBlocks{{
     kCabin1, kCabin2, kCabin3, kCabin4, kCabin5, kCabin6, kCabin7, kCabin8, kCabin9, kCabin10, kCabin11,

@@ -118,9 +118,11 @@ TEST_F(Data767SetUp, EveryRowStandsAtItsArm)
         for (std::size_t r = 0; r < b.middleArms.size(); ++r) {
             SCOPED_TRACE(b.firstRow + static_cast<int>(r));
             const int rowStart = b.firstStation + static_cast<int>(r) * b.perRow;
-            EXPECT_NEAR(arm[static_cast<std::size_t>(rowStart + b.middleSeat)], b.middleArms[r], deckplan::kSixDecimals);
+            const auto middle = static_cast<std::size_t>(rowStart + b.middleSeat);
+            EXPECT_NEAR(arm[middle], b.middleArms[r], deckplan::kSixDecimals);
             if (b.sideSeat >= 0) {
-                EXPECT_NEAR(arm[static_cast<std::size_t>(rowStart + b.sideSeat)], b.sideArms[r], deckplan::kSixDecimals);
+                const auto side = static_cast<std::size_t>(rowStart + b.sideSeat);
+                EXPECT_NEAR(arm[side], b.sideArms[r], deckplan::kSixDecimals);
             }
         }
     }

@@ -8,7 +8,8 @@ using namespace stavell::jets;
 
 namespace {
 
-const deckplan::PlanLayout kDC8{loadStationsDC8, drawMainDeckDC8, drawStationsDC8, drawLowerDeckDC8, 102, 11, 17, 17, 21};
+const deckplan::PlanLayout kDC8{loadStationsDC8, drawMainDeckDC8, drawStationsDC8, drawLowerDeckDC8,
+                                102, 11, 17, 17, 21};
 
 using DataDC8Plan = deckplan::PlanFixture<kDC8>;
 
@@ -67,8 +68,9 @@ TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
     drawLowerDeckDC8(*plan, 102, 28, drawScale);
     EXPECT_EQ(plan->foreColor, forms::kBlack);
     const double th = plan->TextHeight(QStringLiteral("T"));
-    deckplan::expectPrintedAt(*plan,
-                              {{"Lower Deck", 94, 1081}, {"Forward", 1504, 1316 - th / 2}, {"Aft", 5499, 1316 - th / 2}});
+    deckplan::expectPrintedAt(*plan, {{"Lower Deck", 94, 1081},
+                                      {"Forward", 1504, 1316 - th / 2},
+                                      {"Aft", 5499, 1316 - th / 2}});
     const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_FLOAT_EQ(lines[0].x1, 4136.f);
@@ -86,8 +88,8 @@ TEST_F(DataDC8Plan, EveryCargoFillStaysInItsOutline)
     drawWholePlan();
     const double s = drawScale;
     deckplan::expectContainerFillsWithin(*plan, kDC8, 3, 20, s);
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 21, s), QRectF(QPointF(2115, 1128), QPointF(4136, 1504)),
-                               "forward hold");
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 22, s), QRectF(QPointF(5781, 1128), QPointF(8366, 1504)),
-                               "aft hold");
+    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 21, s),
+                               QRectF(QPointF(2115, 1128), QPointF(4136, 1504)), "forward hold");
+    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 22, s),
+                               QRectF(QPointF(5781, 1128), QPointF(8366, 1504)), "aft hold");
 }

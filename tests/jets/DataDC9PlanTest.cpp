@@ -8,7 +8,8 @@ using namespace stavell::jets;
 
 namespace {
 
-const deckplan::PlanLayout kDC9{loadStationsDC9, drawMainDeckDC9, drawStationsDC9, drawLowerDeckDC9, 76.5, 9, 14, 14, 13};
+const deckplan::PlanLayout kDC9{loadStationsDC9, drawMainDeckDC9, drawStationsDC9, drawLowerDeckDC9,
+                                76.5, 9, 14, 14, 13};
 
 using DataDC9Plan = deckplan::PlanFixture<kDC9>;
 
@@ -105,10 +106,10 @@ TEST_F(DataDC9Plan, EveryCargoFillStaysInItsOutline)
     drawWholePlan();
     const double s = drawScale;
     deckplan::expectContainerFillsWithin(*plan, kDC9, 3, 12, s);
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 13, s), QRectF(QPointF(2567.5, 1235), QPointF(4387.5, 1755)),
-                               "forward hold");
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 14, s), QRectF(QPointF(5817.5, 1235), QPointF(6792.5, 1755)),
-                               "aft hold");
+    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 13, s),
+                               QRectF(QPointF(2567.5, 1235), QPointF(4387.5, 1755)), "forward hold");
+    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 14, s),
+                               QRectF(QPointF(5817.5, 1235), QPointF(6792.5, 1755)), "aft hold");
 }
 
 TEST_F(DataDC9Plan, TitleIsPrintedBold)

@@ -95,8 +95,8 @@ inline QRectF fillExtent(forms::PictureBox& plan, QPoint plot)
     const QImage before = plan.image();
     plan.fillStyle = forms::FillSolid;
     plan.fillColor = forms::kRed;
-    plan.floodFill(static_cast<int>(std::nearbyint(plot.x() / ratio)), static_cast<int>(std::nearbyint(plot.y() / ratio)),
-                   plan.foreColor);
+    plan.floodFill(static_cast<int>(std::nearbyint(plot.x() / ratio)),
+                   static_cast<int>(std::nearbyint(plot.y() / ratio)), plan.foreColor);
     plan.fillStyle = forms::FillTransparent;
     const QImage& after = plan.image();
     int minX = after.width(), minY = after.height(), maxX = -1, maxY = -1;

@@ -123,7 +123,9 @@ TEST_F(MD90Plan, EveryHoldFillStaysInItsOutline)
         QRectF(QPointF(3585, 1320), QPointF(5190, 1800)),
         QRectF(QPointF(6450, 1320), QPointF(7950, 1800)),
     };
-    for (int i = 164; i <= 166; ++i)
-        deckplan::expectFillWithin(*plan, deckplan::plotPoint(kMD90, i, drawScale), holds[static_cast<std::size_t>(i - 164)],
+    for (std::size_t h = 0; h < holds.size(); ++h) {
+        const int i = 164 + static_cast<int>(h);
+        deckplan::expectFillWithin(*plan, deckplan::plotPoint(kMD90, i, drawScale), holds[h],
                                    qPrintable(state().stations.stationName[static_cast<std::size_t>(i)]));
+    }
 }
