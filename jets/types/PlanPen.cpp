@@ -25,11 +25,6 @@ void PlanPen::polyline(std::span<const PlanPoint> points, double ySign) const
         plan_.lineTo(X(points[k].x), Y(points[k].y * ySign));
 }
 
-void PlanPen::segment(PlanPoint from, PlanPoint to) const
-{
-    plan_.line(X(from.x), Y(from.y), X(to.x), Y(to.y));
-}
-
 void PlanPen::title(double tx, double ty, const QString& text) const
 {
     plan_.currentX = X(tx);

@@ -44,7 +44,6 @@ public:
     // One absolute segment through the first two points, continued through the rest;
     // every y is multiplied by ySign (mirrored outlines).
     void polyline(std::span<const PlanPoint> points, double ySign = 1) const;
-    void segment(PlanPoint from, PlanPoint to) const;
 
     // Bold title with its top-left corner at (tx, ty) from the origin.
     void title(double tx, double ty, const QString& text) const;
