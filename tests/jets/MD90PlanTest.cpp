@@ -2,6 +2,8 @@
 
 #include "jets/types/MD90.h"
 
+#include <limits>
+
 using forms::DrawOp;
 using stavell::state;
 using namespace stavell::jets;
@@ -72,7 +74,7 @@ TEST_F(MD90Plan, PersonCountBoundsTheWalk)
         std::size_t circles;
     };
     for (const Case c : {Case{5, 5, 0}, Case{160, 158, 2}, Case{167, 158, 9}, Case{0, 0, 0}, Case{-3, 0, 0},
-                         Case{600, 158, 501 - 158}}) {
+                         Case{600, 158, 501 - 158}, Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
         SCOPED_TRACE(c.personCount);
         state().layout.personStationCount = c.personCount;
         plan->cls();
