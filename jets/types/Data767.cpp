@@ -1,8 +1,7 @@
 #include "Data767.h"
 
-#include "PlanPen.h"
+#include "DeckPen.h"
 #include "StationTables.h"
-
 #include "core/LoadState.h"
 
 #include <array>
@@ -10,57 +9,56 @@
 namespace stavell::jets {
 namespace {
 
-constexpr TypeLimits kLimits{
-    .maxTakeoffWeight = 407000,
-    .maxLandingWeight = 320000,
-    .basicOperatingWeight = 198443,
-    .fuelCapacity = 161740,
-    .maxZeroFuelWeight = 295000,
-    .maxPassengers = 261,
-    .stationCount = 32,
-    .classSeats1 = 24,
-    .classSeats2 = 0,
-    .classSeats3 = 237,
-    .personStationCount = 269,
-    .cargoStationCount = 31,
-    .holdCount = 31,
-    .crewStationCount = 8,
-    .drawScale = 55,
-};
-
 // First class 2-2-2, the middle pair 0.3 ft forward of the side pairs.
-constexpr std::array<SeatPlace, 6> kFirstClass{{
-    {'A', -6.67, 49.4}, {'B', -4.67, 49.4}, {'C', -1, 49.7},
-    {'D', 1, 49.7}, {'E', 4.67, 49.4}, {'F', 6.67, 49.4},
-}};
-
-// Economy 2-3-2 with the middle block staggered against the side pairs.
-constexpr std::array<SeatPlace, 7> kEconomyForward{{
-    {'A', -6.74, 35.4}, {'B', -5.02, 35.4}, {'C', -1.72, 36.1}, {'D', 0, 36.1},
-    {'E', 1.72, 36.1}, {'F', 5.02, 35.4}, {'G', 6.74, 35.4},
-}};
-constexpr std::array<SeatPlace, 3> kOverwingMiddle{{
-    {'C', -1.72, 2.1}, {'D', 0, 2.1}, {'E', 1.72, 2.1},
-}};
-constexpr std::array<SeatPlace, 7> kEconomyAft{{
-    {'A', -6.74, -2.5}, {'B', -5.02, -2.5}, {'C', -1.72, -3.75}, {'D', 0, -3.75},
-    {'E', 1.72, -3.75}, {'F', 5.02, -2.5}, {'G', 6.74, -2.5},
-}};
+constexpr SeatLetter kFirstClass[] = {
+    {'A', -6.67}, {'B', -4.67}, {'C', -1, 0.3}, {'D', 1, 0.3}, {'E', 4.67}, {'F', 6.67},
+};
+// Economy 2-3-2 with the middle block 0.7 ft forward of the side pairs.
+constexpr SeatLetter kEconomyForward[] = {
+    {'A', -6.74}, {'B', -5.02}, {'C', -1.72, 0.7}, {'D', 0, 0.7}, {'E', 1.72, 0.7}, {'F', 5.02}, {'G', 6.74},
+};
+constexpr SeatLetter kOverwingMiddle[] = {{'C', -1.72}, {'D', 0}, {'E', 1.72}};
+// Aft of the overwing rows the middle block stands 1.25 ft aft of the side pairs.
+constexpr SeatLetter kEconomyAft[] = {
+    {'A', -6.74}, {'B', -5.02}, {'C', -1.72, -1.25}, {'D', 0, -1.25}, {'E', 1.72, -1.25}, {'F', 5.02}, {'G', 6.74},
+};
 
 constexpr double kFirstPitch = 38.0 / 12;
 constexpr double kEconomyPitch = 34.0 / 12;
 
-constexpr std::array<SeatBlock, 4> kSeatBlocks{{
-    {1, 4, 0, kFirstPitch, kFirstClass},
-    {5, 16, 24, kEconomyPitch, kEconomyForward},
-    {17, 18, 108, kEconomyPitch, kOverwingMiddle},
-    {19, 39, 114, kEconomyPitch, kEconomyAft},
-}};
+constexpr SeatBlock kSeatBlocks[] = {
+    {1, 4, 0, 49.4, kFirstPitch, kFirstClass},
+    {5, 16, 24, 35.4, kEconomyPitch, kEconomyForward},
+    {17, 18, 108, 2.1, kEconomyPitch, kOverwingMiddle},
+    {19, 39, 114, -2.5, kEconomyPitch, kEconomyAft},
+};
 
-constexpr std::array<CrewPlace, 8> kCrew{{
-    {"Pilot", 64, -1.8}, {"Co-Pilot", 64, 1.8}, {"Crew", 53, 5}, {"Crew", 53, -5},
-    {"Crew", 53.5, 1}, {"Crew", 53.5, -1}, {"Crew", -66.5, 5}, {"Crew", -66.5, -5},
-}};
+constexpr NamedStation kCrew[] = {
+    {"Pilot", 64, -1.8}, {"Co-Pilot", 64, 1.8}, {"Crew", 53, 5},    {"Crew", 53, -5},
+    {"Crew", 53.5, 1},   {"Crew", 53.5, -1},    {"Crew", -66.5, 5}, {"Crew", -66.5, -5},
+};
+
+// Every cargo station is a lower-deck position; the set-up writes them itself.
+constexpr TypeSetUp k767 = {
+    .maxTakeoffWeight = 407000,
+    .maxLandingWeight = 320000,
+    .maxZeroFuelWeight = 295000,
+    .basicOperatingWeight = 198443,
+    .fuelCapacity = 161740,
+    .maxPassengers = 261,
+    .stationCount = 32,
+    .personStationCount = 269,
+    .cargoStationCount = 31,
+    .holdCount = 31,
+    .crewStationCount = 8,
+    .classSeats1 = 24,
+    .classSeats2 = 0,
+    .classSeats3 = 237,
+    .drawScale = 55,
+    .seatBlocks = kSeatBlocks,
+    .crew = kCrew,
+    .holds = {},
+};
 
 // Container pairs (left, right) of a hold, 5 ft apart from the front pair aft.
 struct ContainerHold {
@@ -68,7 +66,7 @@ struct ContainerHold {
     int firstStation;
     int pairs;
     double frontArm;
-    float maxWeight;
+    double maxWeight;
 };
 
 constexpr std::array<ContainerHold, 2> kContainerHolds{{
@@ -79,7 +77,6 @@ constexpr double kContainerPitch = 5;
 constexpr double kContainerLateral = 2.6;
 constexpr int kBulkStation = 299;
 
-constexpr int kFirstCrewStation = 261;
 constexpr int kFirstContainer = 269;
 constexpr int kLastContainer = 298;
 
@@ -91,11 +88,10 @@ constexpr std::array<PlanPoint, 22> kOutline{{
     {75.4, 1.923}, {75.5, 0},
 }};
 
-constexpr std::array<std::array<PlanPoint, 5>, 3> kWindscreen{{
-    {{{-69, 0.176}, {-67.172, 0.123}, {-65.876, 2.004}, {-67.055, 2.601}, {-69, 0.141}}},
-    {{{-66.8, 2.795}, {-65.678, 2.197}, {-64.319, 2.759}, {-64.445, 3.849}, {-66.8, 2.795}}},
-    {{{-64, 2.9}, {-62.429, 3.392}, {-62.366, 4.341}, {-64.121, 3.884}, {-64, 2.9}}},
-}};
+constexpr PlanPoint kPanel1[] = {{-69, 0.176}, {-67.172, 0.123}, {-65.876, 2.004}, {-67.055, 2.601}, {-69, 0.141}};
+constexpr PlanPoint kPanel2[] = {{-66.8, 2.795}, {-65.678, 2.197}, {-64.319, 2.759}, {-64.445, 3.849}, {-66.8, 2.795}};
+constexpr PlanPoint kPanel3[] = {{-64, 2.9}, {-62.429, 3.392}, {-62.366, 4.341}, {-64.121, 3.884}, {-64, 2.9}};
+constexpr Polyline kWindscreen[] = {kPanel1, kPanel2, kPanel3};
 
 // Galleys, lavatories and class dividers, drawn as they stand (not mirrored).
 constexpr std::array<PlanPoint, 4> kPartition1{{{-56.5, -7.8}, {-56.5, -2.2}, {-59.5, -2.2}, {-59.5, -7.5}}};
@@ -114,7 +110,7 @@ constexpr std::array<PlanPoint, 4> kPartition13{{{60.4, 7.9}, {60.4, 4.2}, {63.5
 constexpr std::array<PlanPoint, 5> kPartition14{{{61.4, 2.2}, {61.4, -2.2}, {63.5, -2.2}, {63.5, 2.2}, {61.4, 2.2}}};
 constexpr std::array<PlanPoint, 6> kPartition15{
     {{67.4, 7.6}, {67.4, 4.4}, {71, 3.9}, {71, -3.9}, {67.4, -4.4}, {67.4, -7.6}}};
-constexpr std::array<std::span<const PlanPoint>, 15> kPartitions{{
+constexpr std::array<Polyline, 15> kPartitions{{
     kPartition1, kPartition2, kPartition3, kPartition4, kPartition5, kPartition6, kPartition7, kPartition8,
     kPartition9, kPartition10, kPartition11, kPartition12, kPartition13, kPartition14, kPartition15,
 }};
@@ -122,60 +118,56 @@ constexpr std::array<std::span<const PlanPoint>, 15> kPartitions{{
 constexpr PlanPoint kGalleyCorner1{66, 1.5};
 constexpr PlanPoint kGalleyCorner2{68.5, -1.5};
 
-constexpr PersonMarks kPersonMarks{
-    .firstEconomy = 24, .firstCrew = kFirstCrewStation, .premiumSide = 1.8, .economySide = 1.5, .crewRadius = 0.75};
+// Seat classes change at fixed station numbers, whatever the counts say.
+constexpr DeckPen::CabinMarks kMarks = {24, 261, 1.8, 1.5, 0.75};
 constexpr double kContainerLength = 5;
 constexpr double kContainerWidth = 5.125;
-
-constexpr std::array<DeckLabel, 2> kHoldLabels{{{-10, "Forward"}, {67, "Aft"}}};
 
 } // namespace
 
 void loadStations767(std::int16_t& drawScale)
 {
-    storeLimits(kLimits, drawScale);
-    storeSeatBlocks(kSeatBlocks);
-    storeCrew(kFirstCrewStation, kCrew);
     for (const ContainerHold& hold : kContainerHolds) {
         for (int m = 1; m <= hold.pairs; ++m) {
             const int left = hold.firstStation + 2 * (m - 1);
             const double arm = hold.frontArm - (m - 1) * kContainerPitch;
-            const QString name = QStringLiteral("Container %1%2").arg(QLatin1Char(hold.letter)).arg(m);
-            storeCargo(left, name + QLatin1Char('L'), arm, -kContainerLateral, hold.maxWeight);
-            storeCargo(left + 1, name + QLatin1Char('R'), arm, kContainerLateral, hold.maxWeight);
+            const QString name = QStringLiteral("Container ") + QLatin1Char(hold.letter) + QString::number(m);
+            writeCargoStation(left, name + QLatin1Char('L'), arm, -kContainerLateral, hold.maxWeight);
+            writeCargoStation(left + 1, name + QLatin1Char('R'), arm, kContainerLateral, hold.maxWeight);
         }
     }
-    storeCargo(kBulkStation, QStringLiteral("Bulk Cargo"), -57.5, 0, 6450);
-    clearTypeVerticals();
+    writeCargoStation(kBulkStation, QStringLiteral("Bulk Cargo"), -57.5, 0, 6450);
+    applySetUp(k767, drawScale);
 }
 
 void drawMainDeck767(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
+    const DeckPen pen(plan, originX, originY, drawScale);
     pen.title(-87, -7, QStringLiteral("Main Deck"));
     for (int side = -1; side <= 1; side += 2) {
         // Each pass draws one side's outline and the other side's windscreen panels.
         pen.polyline(kOutline, -side);
-        for (const auto& panel : kWindscreen)
+        for (const Polyline& panel : kWindscreen)
             pen.polyline(panel, side);
     }
 }
 
 void drawStations767(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
-    for (const auto& figure : kPartitions)
-        pen.polyline(figure);
-    plan.boxCorners(pen.X(kGalleyCorner1.x), pen.Y(kGalleyCorner1.y), pen.X(kGalleyCorner2.x),
-                    pen.Y(kGalleyCorner2.y));
-
-    drawPersonMarks(pen, kPersonMarks);
+    const DeckPen pen(plan, originX, originY, drawScale);
+    pen.polylines(kPartitions);
+    plan.boxCorners(pen.twipsX(kGalleyCorner1.x), pen.twipsY(kGalleyCorner1.y), pen.twipsX(kGalleyCorner2.x),
+                    pen.twipsY(kGalleyCorner2.y));
+    pen.personMarks(stationsToDraw(state().layout.personStationCount), kMarks);
 }
 
 void drawLowerDeck767(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
-    lowerDeckTitles(pen, {-87, -5}, kHoldLabels);
+    const DeckPen pen(plan, originX, originY, drawScale);
+    plan.foreColor = forms::kBlack;
+    pen.title(-87, -5, QStringLiteral("Lower Deck"));
+    pen.holdLabel((originX - 10) * drawScale, QStringLiteral("Forward"));
+    pen.holdLabel((originX + 67) * drawScale, QStringLiteral("Aft"));
     for (int i = kFirstContainer; i <= kLastContainer; ++i)
         pen.stationBox(i, kContainerLength, kContainerWidth);
 

@@ -1,9 +1,8 @@
 #include "DataDC8.h"
 
 #include "DataDC9.h"
-#include "PlanPen.h"
+#include "DeckPen.h"
 #include "StationTables.h"
-
 #include "core/LoadState.h"
 
 #include <array>
@@ -11,25 +10,33 @@
 namespace stavell::jets {
 namespace {
 
-constexpr TypeLimits kLimits{
+constexpr NamedStation kCrew[] = {{"Pilot", 67, -1.6}, {"Co-Pilot", 67, 1.6}, {"Crew", 60, -1.8}};
+
+constexpr NamedStation kHolds[] = {
+    {"Lower Deck Cargo Forward", 35.5, 0, 15000},
+    {"Lower Deck Cargo Aft", -48.5, 0, 15000},
+};
+
+constexpr TypeSetUp kDC8 = {
     .maxTakeoffWeight = 328000,
     .maxLandingWeight = 258000,
+    .maxZeroFuelWeight = 234000,
     .basicOperatingWeight = 152700,
     .fuelCapacity = 156740,
-    .maxZeroFuelWeight = 234000,
     .maxPassengers = 3,
     .stationCount = 23,
-    .classSeats1 = 0,
-    .classSeats2 = 0,
-    .classSeats3 = 0,
     .personStationCount = 3,
     .cargoStationCount = 20,
     .holdCount = 2,
     .crewStationCount = 3,
+    .classSeats1 = 0,
+    .classSeats2 = 0,
+    .classSeats3 = 0,
     .drawScale = 47,
+    .seatBlocks = {},
+    .crew = kCrew,
+    .holds = kHolds,
 };
-
-constexpr std::array<CrewPlace, 3> kCrew{{{"Pilot", 67, -1.6}, {"Co-Pilot", 67, 1.6}, {"Crew", 60, -1.8}}};
 
 // Container k is station k + 2: seventeen at a 90 in pitch, then a turned one that
 // takes less. Sizes are in inches.
@@ -37,13 +44,10 @@ constexpr int kFirstContainer = 3;
 constexpr int kLastContainer = 20;
 constexpr double kFirstContainerArm = 52.166667;
 constexpr double kContainerPitch = 90.0 / 12;
-constexpr float kContainerMax = 8800;
-constexpr float kTurnedMax = 5000;
+constexpr double kContainerMax = 8800;
+constexpr double kTurnedMax = 5000;
 constexpr double kContainerLength = 88.0 / 12;
 constexpr double kContainerWidth = 125.0 / 12;
-
-constexpr int kForwardHoldStation = 21;
-constexpr int kAftHoldStation = 22;
 
 constexpr std::array<PlanPoint, 26> kOutline{{
     {-80.84, 0}, {-80.677, 0.608}, {-80.401, 1.217}, {-79.8, 1.825}, {-78.369, 2.653},
@@ -64,39 +68,33 @@ constexpr std::array<PlanPoint, 5> kPanel4{
     {{-69.4, 3.7}, {-67.984, 4.209}, {-68.325, 4.471}, {-69.853, 4.225}, {-69.4, 3.7}}};
 constexpr std::array<PlanPoint, 5> kPanel5{
     {{-69.5, 2.9}, {-69.561, 2.342}, {-70.243, 2.014}, {-70.438, 2.473}, {-69.5, 2.9}}};
-constexpr std::array<std::span<const PlanPoint>, 5> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5}};
+constexpr std::array<Polyline, 5> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5}};
 
 constexpr std::array<PlanPoint, 5> kForwardHold{{{-14, -4}, {-57, -4}, {-57, 4}, {-14, 4}, {-14, -4}}};
 constexpr std::array<PlanPoint, 5> kAftHold{{{21, 4}, {76, 4}, {76, -4}, {21, -4}, {21, 4}}};
-
-constexpr std::array<DeckLabel, 2> kHoldLabels{{{-70, "Forward"}, {15, "Aft"}}};
 
 } // namespace
 
 void loadStationsDC8(std::int16_t& drawScale)
 {
-    storeLimits(kLimits, drawScale);
-    storeCrew(0, kCrew);
     for (int i = kFirstContainer; i < kLastContainer; ++i)
-        storeSizedContainer(i, kFirstContainerArm - (i - kFirstContainer) * kContainerPitch, kContainerMax,
-                       kContainerLength, kContainerWidth);
+        writeSizedContainer(i, i - 2, kFirstContainerArm - (i - kFirstContainer) * kContainerPitch, kContainerMax,
+                            kContainerLength, kContainerWidth);
     // The turned container stands half a pitch plus half its 126 in length behind the
     // arm stored for the one before it.
     const double lastInRow = state().stations.stationArm[kLastContainer - 1];
-    storeSizedContainer(kLastContainer, lastInRow - 45.0 / 12 - (126.0 / 12) / 2, kTurnedMax, kContainerWidth,
-                   kContainerLength);
-    storeCargo(kForwardHoldStation, QStringLiteral("Lower Deck Cargo Forward"), 35.5, 0, 15000);
-    storeCargo(kAftHoldStation, QStringLiteral("Lower Deck Cargo Aft"), -48.5, 0, 15000);
-    clearTypeVerticals();
+    writeSizedContainer(kLastContainer, kLastContainer - 2, lastInRow - 45.0 / 12 - (126.0 / 12) / 2, kTurnedMax,
+                        kContainerWidth, kContainerLength);
+    applySetUp(kDC8, drawScale);
 }
 
 void drawMainDeckDC8(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
+    const DeckPen pen(plan, originX, originY, drawScale);
     pen.title(-100, -7.5, QStringLiteral("Main Deck"));
     for (int side = -1; side <= 1; side += 2) {
         pen.polyline(kOutline, -side);
-        for (const auto& panel : kWindscreen)
+        for (const Polyline& panel : kWindscreen)
             pen.polyline(panel, -side);
     }
 }
@@ -109,8 +107,11 @@ void drawStationsDC8(forms::PictureBox& plan, double originX, double originY, do
 
 void drawLowerDeckDC8(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
-    lowerDeckTitles(pen, {-100, -5}, kHoldLabels);
+    const DeckPen pen(plan, originX, originY, drawScale);
+    plan.foreColor = forms::kBlack;
+    pen.title(-100, -5, QStringLiteral("Lower Deck"));
+    pen.holdLabel((originX - 70) * drawScale, QStringLiteral("Forward"));
+    pen.holdLabel((originX + 15) * drawScale, QStringLiteral("Aft"));
     pen.polyline(kForwardHold);
     pen.polyline(kAftHold);
 }

@@ -1,34 +1,42 @@
 #include "DataDC9.h"
 
-#include "PlanPen.h"
+#include "DeckPen.h"
 #include "StationTables.h"
-
 #include "core/LoadState.h"
 
+#include <algorithm>
 #include <array>
 
 namespace stavell::jets {
 namespace {
 
-constexpr TypeLimits kLimits{
+constexpr NamedStation kCrew[] = {{"Pilot", 44, -1.6}, {"Co-Pilot", 44, 1.6}, {"Crew", 41, -1.8}};
+
+constexpr NamedStation kHolds[] = {
+    {"Lower Deck Cargo Forward", 23, 0, 7300},
+    {"Lower Deck Cargo Aft", -20.5, 0, 4300},
+};
+
+constexpr TypeSetUp kDC9 = {
     .maxTakeoffWeight = 108000,
     .maxLandingWeight = 99000,
+    .maxZeroFuelWeight = 87000,
     .basicOperatingWeight = 56430,
     .fuelCapacity = 24949,
-    .maxZeroFuelWeight = 87000,
     .maxPassengers = 0, // no seats: the status line counts containers for this type
     .stationCount = 15,
-    .classSeats1 = 0,
-    .classSeats2 = 0,
-    .classSeats3 = 0,
     .personStationCount = 3,
     .cargoStationCount = 12,
     .holdCount = 2,
     .crewStationCount = 3,
+    .classSeats1 = 0,
+    .classSeats2 = 0,
+    .classSeats3 = 0,
     .drawScale = 65,
+    .seatBlocks = {},
+    .crew = kCrew,
+    .holds = kHolds,
 };
-
-constexpr std::array<CrewPlace, 3> kCrew{{{"Pilot", 44, -1.6}, {"Co-Pilot", 44, 1.6}, {"Crew", 41, -1.8}}};
 
 // Container k is station k + 2. The end containers are short and turned, the middle
 // eight stand at a 90 in pitch; sizes are in inches.
@@ -36,16 +44,13 @@ constexpr int kFirstContainer = 3;
 constexpr int kLastContainer = 12;
 constexpr double kContainerPitch = 90.0 / 12;
 constexpr double kEndToMiddle = 72.0 / 12; // half of 54 in plus half the pitch
-constexpr float kEndMaxForward = 2200;
-constexpr float kMiddleMax = 4800;
-constexpr float kEndMaxAft = 2100;
+constexpr double kEndMaxForward = 2200;
+constexpr double kMiddleMax = 4800;
+constexpr double kEndMaxAft = 2100;
 constexpr double kEndLength = 54.0 / 12;
 constexpr double kEndWidth = 88.0 / 12;
 constexpr double kMiddleLength = 88.0 / 12;
 constexpr double kMiddleWidth = 108.0 / 12;
-
-constexpr int kForwardHoldStation = 13;
-constexpr int kAftHoldStation = 14;
 
 // The MD-90 outline moved along the fuselage.
 constexpr std::array<PlanPoint, 21> kOutline{{
@@ -64,7 +69,7 @@ constexpr std::array<PlanPoint, 5> kPanel3{
 constexpr std::array<PlanPoint, 2> kPanel4{{{-45.54, 3.6}, {-46.74, 2.4}}};
 constexpr std::array<PlanPoint, 2> kPanel5{{{-48.04, 0.75}, {-48.04, -0.5}}};
 constexpr std::array<PlanPoint, 2> kPanel6{{{-46.98, 0.75}, {-46.98, -0.5}}};
-constexpr std::array<std::span<const PlanPoint>, 6> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5, kPanel6}};
+constexpr std::array<Polyline, 6> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5, kPanel6}};
 
 constexpr std::array<PlanPoint, 4> kCabin1{{{-38.4, 4.9}, {-39.4, 3.5}, {-39.4, -3.5}, {-38.4, -4.9}}};
 constexpr std::array<PlanPoint, 2> kCabin2{{{-42.75, 4.5}, {-42.75, -4.5}}};
@@ -76,69 +81,59 @@ constexpr std::array<PlanPoint, 9> kCabin5{{
     {31, -1.2}, {30.75, -3}, {30.25, -4}, {29.5, -4.8}, {29.7, -4.8}, {30.45, -4}, {30.95, -3}, {31.2, -1.2},
     {31, -1.2},
 }};
-constexpr std::array<std::span<const PlanPoint>, 5> kCabinLines{{kCabin1, kCabin2, kCabin3, kCabin4, kCabin5}};
+constexpr std::array<Polyline, 5> kCabinLines{{kCabin1, kCabin2, kCabin3, kCabin4, kCabin5}};
 
 constexpr std::array<PlanPoint, 5> kForwardHold{{{-9, -4}, {-37, -4}, {-37, 4}, {-9, 4}, {-9, -4}}};
 constexpr std::array<PlanPoint, 5> kAftHold{{{13, 4}, {28, 4}, {28, -4}, {13, -4}, {13, 4}}};
 
 // The freighters carry crew only as persons.
-constexpr PersonMarks kCrewOnly{
-    .firstEconomy = 0, .firstCrew = 0, .premiumSide = 0, .economySide = 0, .crewRadius = 0.7};
+constexpr DeckPen::CabinMarks kCrewOnly = {0, 0, 0, 0, 0.7};
 
 double storedArm(int station)
 {
     return state().stations.stationArm[static_cast<std::size_t>(station)];
 }
 
-constexpr std::array<DeckLabel, 2> kHoldLabels{{{-50, "Forward"}, {32, "Aft"}}};
-
 } // namespace
 
 void loadStationsDC9(std::int16_t& drawScale)
 {
-    storeLimits(kLimits, drawScale);
-    storeCrew(0, kCrew);
-
     // Each container is placed from the arm stored for the one before it.
-    storeSizedContainer(kFirstContainer, 38.9 - 26.0 / 12, kEndMaxForward, kEndLength, kEndWidth);
+    writeSizedContainer(kFirstContainer, 1, 38.9 - 26.0 / 12, kEndMaxForward, kEndLength, kEndWidth);
     const double firstMiddle = storedArm(kFirstContainer) - kEndToMiddle;
     for (int i = kFirstContainer + 1; i < kLastContainer; ++i)
-        storeSizedContainer(i, firstMiddle - (i - 4) * kContainerPitch, kMiddleMax, kMiddleLength, kMiddleWidth);
-    storeSizedContainer(kLastContainer, storedArm(kLastContainer - 1) - kEndToMiddle, kEndMaxAft, kEndLength,
-                        kEndWidth);
-
-    storeCargo(kForwardHoldStation, QStringLiteral("Lower Deck Cargo Forward"), 23, 0, 7300);
-    storeCargo(kAftHoldStation, QStringLiteral("Lower Deck Cargo Aft"), -20.5, 0, 4300);
-    clearTypeVerticals();
+        writeSizedContainer(i, i - 2, firstMiddle - (i - 4) * kContainerPitch, kMiddleMax, kMiddleLength,
+                            kMiddleWidth);
+    writeSizedContainer(kLastContainer, kLastContainer - 2, storedArm(kLastContainer - 1) - kEndToMiddle, kEndMaxAft,
+                        kEndLength, kEndWidth);
+    applySetUp(kDC9, drawScale);
 }
 
 void drawMainDeckDC9(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
+    const DeckPen pen(plan, originX, originY, drawScale);
     pen.title(-70, -7.5, QStringLiteral("Main Deck"));
     for (int side = -1; side <= 1; side += 2) {
         pen.polyline(kOutline, side);
-        for (const auto& panel : kWindscreen)
+        for (const Polyline& panel : kWindscreen)
             pen.polyline(panel, side);
         plan.foreColor = forms::kBlack;
     }
-    for (const auto& line : kCabinLines)
-        pen.polyline(line);
+    pen.polylines(kCabinLines);
 }
 
 void drawStationsDC9(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
+    const DeckPen pen(plan, originX, originY, drawScale);
     const auto& layout = state().layout;
-    drawPersonMarks(pen, kCrewOnly);
+    pen.personMarks(stationsToDraw(layout.personStationCount), kCrewOnly);
 
     // The container boxes come from the drawing-box rows, which end before the
     // station table does.
-    const double persons = layout.personStationCount;
-    const StationRange containers =
-        stationRange(persons, persons + layout.cargoStationCount - layout.holdCount - 1, kRectSlots - 1);
+    const int end = std::min(stationsToDraw(layout.personStationCount + layout.cargoStationCount - layout.holdCount),
+                             kRectSlots);
     const auto& rects = state().stations.stationRect;
-    for (int i = containers.first; i <= containers.last; ++i) {
+    for (int i = stationsToDraw(layout.personStationCount); i < end; ++i) {
         const auto& rect = rects[static_cast<std::size_t>(i)];
         pen.stationBox(i, rect[2], rect[3]);
     }
@@ -146,8 +141,11 @@ void drawStationsDC9(forms::PictureBox& plan, double originX, double originY, do
 
 void drawLowerDeckDC9(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
-    lowerDeckTitles(pen, {-70, -5}, kHoldLabels);
+    const DeckPen pen(plan, originX, originY, drawScale);
+    plan.foreColor = forms::kBlack;
+    pen.title(-70, -5, QStringLiteral("Lower Deck"));
+    pen.holdLabel((originX - 50) * drawScale, QStringLiteral("Forward"));
+    pen.holdLabel((originX + 32) * drawScale, QStringLiteral("Aft"));
     pen.polyline(kForwardHold);
     pen.polyline(kAftHold);
 }

@@ -1,8 +1,7 @@
 #include "MD90.h"
 
-#include "PlanPen.h"
+#include "DeckPen.h"
 #include "StationTables.h"
-
 #include "core/LoadState.h"
 
 #include <array>
@@ -10,64 +9,51 @@
 namespace stavell::jets {
 namespace {
 
-constexpr TypeLimits kLimits{
+// First class: D is the outer right-hand seat, F the inner one.
+constexpr SeatLetter kFirstClass[] = {{'A', -4.1}, {'C', -2}, {'D', 4.1}, {'F', 2}};
+constexpr SeatLetter kEconomy[] = {{'A', -4.2}, {'B', -2.5}, {'C', -0.86}, {'D', 2.5}, {'E', 4.2}};
+constexpr SeatLetter kRightPairOnly[] = {{'D', 2.5}, {'E', 4.2}};
+// The last rows' right-hand pair stands 1.8 ft forward of the left-hand three.
+constexpr SeatLetter kRearEconomy[] = {{'A', -4.2}, {'B', -2.5}, {'C', -0.86}, {'D', 2.5, 1.8}, {'E', 4.2, 1.8}};
+
+constexpr SeatBlock kSeatBlocks[] = {
+    {1, 3, 0, 55.8, 3, kFirstClass},
+    {4, 28, 12, 45, 2.6, kEconomy},
+    {29, 31, 137, -21.4, 2.7, kRightPairOnly},
+    {32, 34, 143, -31.4, 2.6, kRearEconomy},
+};
+
+constexpr NamedStation kCrew[] = {
+    {"Pilot", 67.8, -1.6}, {"Co-Pilot", 67.8, 1.6}, {"Crew", 64, -1.8},
+    {"Crew", 64, -3.2},    {"Crew", -40.5, -0.9},   {"Crew", -40.5, 0.9},
+};
+
+constexpr NamedStation kHolds[] = {
+    {"Lower Deck Cargo Forward", 46, 0, 2002},
+    {"Lower Deck Cargo Centre", 20, 0, 5168},
+    {"Lower Deck Cargo Aft", -26.5, 0, 5168},
+};
+
+constexpr TypeSetUp kMD90 = {
     .maxTakeoffWeight = 156000,
     .maxLandingWeight = 142000,
+    .maxZeroFuelWeight = 130000,
     .basicOperatingWeight = 88171,
     .fuelCapacity = 39128,
-    .maxZeroFuelWeight = 130000,
     .maxPassengers = 158,
     .stationCount = 4,
-    .classSeats1 = 0,
-    .classSeats2 = 12,
-    .classSeats3 = 146,
     .personStationCount = 164,
     .cargoStationCount = 3,
     .holdCount = 3,
     .crewStationCount = 6,
+    .classSeats1 = 0,
+    .classSeats2 = 12,
+    .classSeats3 = 146,
     .drawScale = 60,
+    .seatBlocks = kSeatBlocks,
+    .crew = kCrew,
+    .holds = kHolds,
 };
-
-// First class: D is the outer right-hand seat, F the inner one.
-constexpr std::array<SeatPlace, 4> kFirstClass{{
-    {'A', -4.1, 55.8}, {'C', -2, 55.8}, {'D', 4.1, 55.8}, {'F', 2, 55.8},
-}};
-constexpr std::array<SeatPlace, 5> kEconomy{{
-    {'A', -4.2, 45}, {'B', -2.5, 45}, {'C', -0.86, 45}, {'D', 2.5, 45}, {'E', 4.2, 45},
-}};
-constexpr std::array<SeatPlace, 2> kRightPairOnly{{
-    {'D', 2.5, -21.4}, {'E', 4.2, -21.4},
-}};
-// The last rows' right-hand pair stands 1.8 ft forward of the left-hand three.
-constexpr std::array<SeatPlace, 5> kRearEconomy{{
-    {'A', -4.2, -31.4}, {'B', -2.5, -31.4}, {'C', -0.86, -31.4}, {'D', 2.5, -29.6}, {'E', 4.2, -29.6},
-}};
-
-constexpr std::array<SeatBlock, 4> kSeatBlocks{{
-    {1, 3, 0, 3, kFirstClass},
-    {4, 28, 12, 2.6, kEconomy},
-    {29, 31, 137, 2.7, kRightPairOnly},
-    {32, 34, 143, 2.6, kRearEconomy},
-}};
-
-constexpr std::array<CrewPlace, 6> kCrew{{
-    {"Pilot", 67.8, -1.6}, {"Co-Pilot", 67.8, 1.6}, {"Crew", 64, -1.8},
-    {"Crew", 64, -3.2}, {"Crew", -40.5, -0.9}, {"Crew", -40.5, 0.9},
-}};
-
-struct Hold {
-    const char* name;
-    double arm;
-    float maxWeight;
-};
-constexpr std::array<Hold, 3> kHolds{{
-    {"Lower Deck Cargo Forward", 46, 2002},
-    {"Lower Deck Cargo Centre", 20, 5168},
-    {"Lower Deck Cargo Aft", -26.5, 5168},
-}};
-
-constexpr int kFirstCrewStation = 158;
-constexpr int kFirstHoldStation = 164;
 
 constexpr std::array<PlanPoint, 21> kOutline{{
     {-77.655, 0}, {-77.655, 0.417}, {-77.547, 0.833}, {-77.194, 1.25}, {-76.761, 1.667},
@@ -85,7 +71,7 @@ constexpr std::array<PlanPoint, 5> kPanel3{
 constexpr std::array<PlanPoint, 2> kPanel4{{{-69.4, 3.6}, {-70.6, 2.4}}};
 constexpr std::array<PlanPoint, 2> kPanel5{{{-71.9, 0.75}, {-71.9, -0.5}}};
 constexpr std::array<PlanPoint, 2> kPanel6{{{-70.84, 0.75}, {-70.84, -0.5}}};
-constexpr std::array<std::span<const PlanPoint>, 6> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5, kPanel6}};
+constexpr std::array<Polyline, 6> kWindscreen{{kPanel1, kPanel2, kPanel3, kPanel4, kPanel5, kPanel6}};
 
 constexpr std::array<PlanPoint, 2> kCabin1{{{-66, -4.8}, {-66, 4.8}}};
 constexpr std::array<PlanPoint, 4> kCabin2{{{-66, 4.8}, {-66, 1}, {-65, 1}, {-65, 5}}};
@@ -99,7 +85,7 @@ constexpr std::array<PlanPoint, 4> kCabin9{{{29, 5}, {29, 0.5}, {25.5, 0.5}, {25
 constexpr std::array<PlanPoint, 6> kCabin10{
     {{37, -4.8}, {37, -1.8}, {43, -1.8}, {42.75, -3}, {42.25, -4}, {41.5, -4.8}}};
 constexpr std::array<PlanPoint, 6> kCabin11{{{38, 4.8}, {38, 1.8}, {43, 1.8}, {42.75, 3}, {42.25, 4}, {41.5, 4.8}}};
-constexpr std::array<std::span<const PlanPoint>, 11> kCabinBlocks{{
+constexpr std::array<Polyline, 11> kCabinBlocks{{
     kCabin1, kCabin2, kCabin3, kCabin4, kCabin5, kCabin6, kCabin7, kCabin8, kCabin9, kCabin10, kCabin11,
 }};
 
@@ -108,47 +94,42 @@ constexpr std::array<PlanPoint, 5> kAftHold{{{14, -4}, {39, -4}, {39, 4}, {14, 4
 constexpr std::array<PlanPoint, 5> kCentreHold{{{-7, 4}, {-33.75, 4}, {-33.75, -4}, {-7, -4}, {-7, 4}}};
 constexpr std::array<PlanPoint, 5> kForwardHold{{{-33.75, 4}, {-59, 4}, {-59, -4}, {-33.75, -4}, {-33.75, 4}}};
 
-constexpr PersonMarks kPersonMarks{
-    .firstEconomy = 12, .firstCrew = kFirstCrewStation, .premiumSide = 1.8, .economySide = 1.4, .crewRadius = 0.7};
-
-constexpr std::array<DeckLabel, 3> kHoldLabels{{{-70, "Forward"}, {-5, "Centre"}, {42, "Aft"}}};
+// Seat classes change at fixed station numbers, whatever the counts say.
+constexpr DeckPen::CabinMarks kMarks = {12, 158, 1.8, 1.4, 0.7};
 
 } // namespace
 
 void loadStationsMD90(std::int16_t& drawScale)
 {
-    storeLimits(kLimits, drawScale);
-    storeSeatBlocks(kSeatBlocks);
-    storeCrew(kFirstCrewStation, kCrew);
-    for (std::size_t k = 0; k < kHolds.size(); ++k)
-        storeCargo(kFirstHoldStation + static_cast<int>(k), QString::fromLatin1(kHolds[k].name), kHolds[k].arm, 0,
-                   kHolds[k].maxWeight);
-    clearTypeVerticals();
+    applySetUp(kMD90, drawScale);
 }
 
 void drawMainDeckMD90(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
+    const DeckPen pen(plan, originX, originY, drawScale);
     pen.title(-92, -7.5, QStringLiteral("Main Deck"));
     for (int side = -1; side <= 1; side += 2) {
         pen.polyline(kOutline, side);
-        for (const auto& panel : kWindscreen)
+        for (const Polyline& panel : kWindscreen)
             pen.polyline(panel, side);
     }
-    for (const auto& block : kCabinBlocks)
-        pen.polyline(block);
+    pen.polylines(kCabinBlocks);
 }
 
 void drawStationsMD90(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
-    drawPersonMarks(pen, kPersonMarks);
+    const DeckPen pen(plan, originX, originY, drawScale);
+    pen.personMarks(stationsToDraw(state().layout.personStationCount), kMarks);
 }
 
 void drawLowerDeckMD90(forms::PictureBox& plan, double originX, double originY, double drawScale)
 {
-    const PlanPen pen(plan, originX, originY, drawScale);
-    lowerDeckTitles(pen, {-92, -5}, kHoldLabels);
+    const DeckPen pen(plan, originX, originY, drawScale);
+    plan.foreColor = forms::kBlack;
+    pen.title(-92, -5, QStringLiteral("Lower Deck"));
+    pen.holdLabel((originX - 70) * drawScale, QStringLiteral("Forward"));
+    pen.holdLabel((originX - 5) * drawScale, QStringLiteral("Centre"));
+    pen.holdLabel((originX + 42) * drawScale, QStringLiteral("Aft"));
     pen.polyline(kAftHold);
     pen.polyline(kCentreHold);
     pen.polyline(kForwardHold);

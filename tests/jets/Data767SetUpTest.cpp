@@ -25,31 +25,31 @@ protected:
 
 TEST(Data767SetUpLimits, LimitsCountsAndScale)
 {
-    deckplan::expectLimits(loadStations767, {.maxTakeoffWeight = 407000,
-                                             .maxLandingWeight = 320000,
-                                             .basicOperatingWeight = 198443,
-                                             .fuelCapacity = 161740,
-                                             .maxZeroFuelWeight = 295000,
-                                             .maxPassengers = 261,
-                                             .stationCount = 32,
-                                             .classSeats1 = 24,
-                                             .classSeats2 = 0,
-                                             .classSeats3 = 237,
-                                             .personStationCount = 269,
-                                             .cargoStationCount = 31,
-                                             .holdCount = 31,
-                                             .crewStationCount = 8,
-                                             .drawScale = 55});
+    stavell::jets::testing::expectSetUp(loadStations767, {.drawScale = 55,
+                                              .maxTakeoff = 407000,
+                                              .maxLanding = 320000,
+                                              .maxZeroFuel = 295000,
+                                              .basicOperating = 198443,
+                                              .fuel = 161740,
+                                              .maxPassengers = 261,
+                                              .stations = 32,
+                                              .persons = 269,
+                                              .cargo = 31,
+                                              .holds = 31,
+                                              .crew = 8,
+                                              .classes1 = 24,
+                                              .classes2 = 0,
+                                              .classes3 = 237});
 }
 
 TEST(Data767SetUpLimits, WritesOnlyItsOwnStations)
 {
-    deckplan::expectSetUpKeepsItsBounds(loadStations767);
+    stavell::jets::testing::expectSetUpContract(loadStations767, 299, 269);
 }
 
 TEST_F(Data767SetUp, StationsAtTheBlockBoundaries)
 {
-    deckplan::expectStations({
+    deckplan::expectStationsNear({
         {0, "Passenger 1A", 49.4, -6.67},
         {2, "Passenger 1C", 49.7, -1},
         {5, "Passenger 1F", 49.4, 6.67},

@@ -17,16 +17,17 @@ using DataDC8Plan = deckplan::PlanFixture<kDC8>;
 
 TEST_F(DataDC8Plan, MainDeckIsOutlineAndWindscreensOnly)
 {
-    plan->foreColor = forms::kBlue;
-    plan->cls();
-    drawMainDeckDC8(*plan, 102, 11, drawScale);
-    const DrawOp* title = deckplan::findPrint(*plan, QStringLiteral("Main Deck"));
+    plan.foreColor = forms::kBlue;
+    plan.cls();
+    drawMainDeckDC8(plan, 102, 11, drawScale);
+    const DrawOp* title = deckplan::findPrint(plan, QStringLiteral("Main Deck"));
     ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->bold);
     EXPECT_FLOAT_EQ(title->x1, 94.f);
     EXPECT_FLOAT_EQ(title->y1, 164.5f);
 
     // Per side 25 outline segments and panels of 3, 4, 4, 4, 4; no cabin lines.
-    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    const auto lines = opsOf(DrawOp::Line);
     ASSERT_EQ(lines.size(), 2u * 44u);
     EXPECT_FLOAT_EQ(lines[0].x1, 994.52f);
     EXPECT_FLOAT_EQ(lines[0].y1, 517.f);
@@ -46,10 +47,10 @@ TEST_F(DataDC8Plan, MainDeckIsOutlineAndWindscreensOnly)
 
 TEST_F(DataDC8Plan, CrewCirclesAndContainerBoxes)
 {
-    plan->cls();
-    drawStationsDC8(*plan, 102, 11, drawScale);
-    const auto circles = deckplan::opsOfKind(*plan, DrawOp::Circle);
-    const auto boxes = deckplan::opsOfKind(*plan, DrawOp::Box);
+    plan.cls();
+    drawStationsDC8(plan, 102, 11, drawScale);
+    const auto circles = opsOf(DrawOp::Circle);
+    const auto boxes = opsOf(DrawOp::Box);
     ASSERT_EQ(circles.size(), 3u);
     ASSERT_EQ(boxes.size(), 18u);
     EXPECT_FLOAT_EQ(circles[0].x1, 1645.f);
@@ -63,15 +64,15 @@ TEST_F(DataDC8Plan, CrewCirclesAndContainerBoxes)
 
 TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
 {
-    plan->foreColor = forms::kGreen;
-    plan->cls();
-    drawLowerDeckDC8(*plan, 102, 28, drawScale);
-    EXPECT_EQ(plan->foreColor, forms::kBlack);
-    const double th = plan->TextHeight(QStringLiteral("T"));
-    deckplan::expectPrintedAt(*plan, {{"Lower Deck", 94, 1081},
+    plan.foreColor = forms::kGreen;
+    plan.cls();
+    drawLowerDeckDC8(plan, 102, 28, drawScale);
+    EXPECT_EQ(plan.foreColor, forms::kBlack);
+    const double th = plan.TextHeight(QStringLiteral("T"));
+    deckplan::expectPrintedAt(plan, {{"Lower Deck", 94, 1081, true},
                                       {"Forward", 1504, 1316 - th / 2},
                                       {"Aft", 5499, 1316 - th / 2}});
-    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    const auto lines = opsOf(DrawOp::Line);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_FLOAT_EQ(lines[0].x1, 4136.f);
     EXPECT_FLOAT_EQ(lines[0].x2, 2115.f);
@@ -86,10 +87,7 @@ TEST_F(DataDC8Plan, LowerDeckLabelsAndHolds)
 TEST_F(DataDC8Plan, EveryCargoFillStaysInItsOutline)
 {
     drawWholePlan();
-    const double s = drawScale;
-    deckplan::expectContainerFillsWithin(*plan, kDC8, 3, 20, s);
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 21, s),
-                               QRectF(QPointF(2115, 1128), QPointF(4136, 1504)), "forward hold");
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC8, 22, s),
-                               QRectF(QPointF(5781, 1128), QPointF(8366, 1504)), "aft hold");
+    expectContainerFillsWithin(3, 20);
+    expectFillWithin(21, QRectF(QPointF(2115, 1128), QPointF(4136, 1504)));
+    expectFillWithin(22, QRectF(QPointF(5781, 1128), QPointF(8366, 1504)));
 }

@@ -7,26 +7,26 @@ using namespace stavell::jets;
 
 TEST(DataDC8SetUp, LimitsCountsAndScale)
 {
-    deckplan::expectLimits(loadStationsDC8, {.maxTakeoffWeight = 328000,
-                                             .maxLandingWeight = 258000,
-                                             .basicOperatingWeight = 152700,
-                                             .fuelCapacity = 156740,
-                                             .maxZeroFuelWeight = 234000,
-                                             .maxPassengers = 3,
-                                             .stationCount = 23,
-                                             .classSeats1 = 0,
-                                             .classSeats2 = 0,
-                                             .classSeats3 = 0,
-                                             .personStationCount = 3,
-                                             .cargoStationCount = 20,
-                                             .holdCount = 2,
-                                             .crewStationCount = 3,
-                                             .drawScale = 47});
+    stavell::jets::testing::expectSetUp(loadStationsDC8, {.drawScale = 47,
+                                              .maxTakeoff = 328000,
+                                              .maxLanding = 258000,
+                                              .maxZeroFuel = 234000,
+                                              .basicOperating = 152700,
+                                              .fuel = 156740,
+                                              .maxPassengers = 3,
+                                              .stations = 23,
+                                              .persons = 3,
+                                              .cargo = 20,
+                                              .holds = 2,
+                                              .crew = 3,
+                                              .classes1 = 0,
+                                              .classes2 = 0,
+                                              .classes3 = 0});
 }
 
 TEST(DataDC8SetUp, WritesOnlyItsOwnStations)
 {
-    deckplan::expectSetUpKeepsItsBounds(loadStationsDC8);
+    stavell::jets::testing::expectSetUpContract(loadStationsDC8, 22, 3);
 }
 
 TEST(DataDC8SetUp, StationTable)
@@ -34,7 +34,7 @@ TEST(DataDC8SetUp, StationTable)
     stavell::resetState();
     std::int16_t drawScale = 0;
     loadStationsDC8(drawScale);
-    deckplan::expectStations({
+    deckplan::expectStationsNear({
         {0, "Pilot", 67, -1.6},
         {1, "Co-Pilot", 67, 1.6},
         {2, "Crew", 60, -1.8},

@@ -17,16 +17,17 @@ using DataDC9Plan = deckplan::PlanFixture<kDC9>;
 
 TEST_F(DataDC9Plan, MainDeckTurnsBlackAfterTheFirstPass)
 {
-    plan->foreColor = forms::kRed;
-    plan->cls();
-    drawMainDeckDC9(*plan, 76.5, 9, drawScale);
-    const DrawOp* title = deckplan::findPrint(*plan, QStringLiteral("Main Deck"));
+    plan.foreColor = forms::kRed;
+    plan.cls();
+    drawMainDeckDC9(plan, 76.5, 9, drawScale);
+    const DrawOp* title = deckplan::findPrint(plan, QStringLiteral("Main Deck"));
     ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->bold);
     EXPECT_FLOAT_EQ(title->x1, 422.5f);
     EXPECT_FLOAT_EQ(title->y1, 97.5f);
 
     // Per side 20 outline and 15 windscreen segments, then 3 + 1 + 1 + 8 + 8 cabin segments.
-    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    const auto lines = opsOf(DrawOp::Line);
     ASSERT_EQ(lines.size(), 2u * 35u + 21u);
     EXPECT_FLOAT_EQ(lines[0].x1, 1475.825f);
     EXPECT_FLOAT_EQ(lines[0].y1, 585.f);
@@ -34,7 +35,7 @@ TEST_F(DataDC9Plan, MainDeckTurnsBlackAfterTheFirstPass)
     EXPECT_FLOAT_EQ(lines[35 + 13].y2, 910.f);
     for (std::size_t k = 0; k < lines.size(); ++k)
         EXPECT_EQ(lines[k].color, k < 35 ? forms::kRed : forms::kBlack) << k;
-    EXPECT_EQ(plan->foreColor, forms::kBlack);
+    EXPECT_EQ(plan.foreColor, forms::kBlack);
     // The cabin lines are drawn once, as listed.
     EXPECT_FLOAT_EQ(lines[70].x1, static_cast<float>((76.5 - 38.4) * 65));
     EXPECT_FLOAT_EQ(lines[70].y1, static_cast<float>((9 + 4.9) * 65));
@@ -42,10 +43,10 @@ TEST_F(DataDC9Plan, MainDeckTurnsBlackAfterTheFirstPass)
 
 TEST_F(DataDC9Plan, CrewCirclesAndContainerBoxes)
 {
-    plan->cls();
-    drawStationsDC9(*plan, 76.5, 9, drawScale);
-    const auto circles = deckplan::opsOfKind(*plan, DrawOp::Circle);
-    const auto boxes = deckplan::opsOfKind(*plan, DrawOp::Box);
+    plan.cls();
+    drawStationsDC9(plan, 76.5, 9, drawScale);
+    const auto circles = opsOf(DrawOp::Circle);
+    const auto boxes = opsOf(DrawOp::Box);
     ASSERT_EQ(circles.size(), 3u);
     ASSERT_EQ(boxes.size(), 10u);
     EXPECT_FLOAT_EQ(circles[0].x1, 2112.5f);
@@ -70,26 +71,27 @@ TEST_F(DataDC9Plan, EditedCountsStayWithinTheTables)
     };
     for (const Case c : {Case{3, 12, 2, 3, 10}, Case{3, 12, 12, 3, 0}, Case{1, 12, 2, 1, 10}, Case{3, 400, 2, 3, 48},
                          Case{600, 12, 2, 501, 0}, Case{-5, 10, 0, 0, 5}}) {
-        SCOPED_TRACE(testing::Message() << c.persons << " " << c.cargo << " " << c.holds);
+        SCOPED_TRACE(::testing::Message() << c.persons << " " << c.cargo << " " << c.holds);
         auto& layout = state().layout;
         layout.personStationCount = c.persons;
         layout.cargoStationCount = c.cargo;
         layout.holdCount = c.holds;
-        plan->cls();
-        drawStationsDC9(*plan, 76.5, 9, drawScale);
-        EXPECT_EQ(deckplan::opsOfKind(*plan, DrawOp::Circle).size(), c.circles);
-        EXPECT_EQ(deckplan::opsOfKind(*plan, DrawOp::Box).size(), c.boxes);
+        plan.cls();
+        drawStationsDC9(plan, 76.5, 9, drawScale);
+        EXPECT_EQ(opsOf(DrawOp::Circle).size(), c.circles);
+        EXPECT_EQ(opsOf(DrawOp::Box).size(), c.boxes);
     }
 }
 
 TEST_F(DataDC9Plan, LowerDeckLabelsAndHolds)
 {
-    plan->cls();
-    drawLowerDeckDC9(*plan, 76.5, 23, drawScale);
-    const double th = plan->TextHeight(QStringLiteral("T"));
-    deckplan::expectPrintedAt(
-        *plan, {{"Lower Deck", 422.5, 1170}, {"Forward", 1722.5, 1495 - th / 2}, {"Aft", 7052.5, 1495 - th / 2}});
-    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    plan.cls();
+    drawLowerDeckDC9(plan, 76.5, 23, drawScale);
+    const double th = plan.TextHeight(QStringLiteral("T"));
+    deckplan::expectPrintedAt(plan, {{"Lower Deck", 422.5, 1170, true},
+                                      {"Forward", 1722.5, 1495 - th / 2},
+                                      {"Aft", 7052.5, 1495 - th / 2}});
+    const auto lines = opsOf(DrawOp::Line);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_FLOAT_EQ(lines[0].x1, 4387.5f);
     EXPECT_FLOAT_EQ(lines[0].x2, 2567.5f);
@@ -104,31 +106,7 @@ TEST_F(DataDC9Plan, LowerDeckLabelsAndHolds)
 TEST_F(DataDC9Plan, EveryCargoFillStaysInItsOutline)
 {
     drawWholePlan();
-    const double s = drawScale;
-    deckplan::expectContainerFillsWithin(*plan, kDC9, 3, 12, s);
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 13, s),
-                               QRectF(QPointF(2567.5, 1235), QPointF(4387.5, 1755)), "forward hold");
-    deckplan::expectFillWithin(*plan, deckplan::plotPoint(kDC9, 14, s),
-                               QRectF(QPointF(5817.5, 1235), QPointF(6792.5, 1755)), "aft hold");
-}
-
-TEST_F(DataDC9Plan, TitleIsPrintedBold)
-{
-    // Nothing else is drawn above the nose, so the ink there is the title's.
-    auto inkAboveTheNose = [](const forms::PictureBox& box) {
-        int ink = 0;
-        for (int y = 0; y < 17; ++y)
-            for (int x = 0; x < 97; ++x)
-                ink += box.pixel(x * 15.0, y * 15.0) == forms::kBlack;
-        return ink;
-    };
-    plan->cls();
-    drawMainDeckDC9(*plan, 76.5, 9, drawScale);
-    EXPECT_FALSE(plan->fontBold());
-
-    auto plain = deckplan::makePlan();
-    plain->currentX = 422.5f;
-    plain->currentY = 97.5f;
-    plain->print(QStringLiteral("Main Deck"));
-    EXPECT_GT(inkAboveTheNose(*plan), inkAboveTheNose(*plain) * 11 / 10);
+    expectContainerFillsWithin(3, 12);
+    expectFillWithin(13, QRectF(QPointF(2567.5, 1235), QPointF(4387.5, 1755)));
+    expectFillWithin(14, QRectF(QPointF(5817.5, 1235), QPointF(6792.5, 1755)));
 }

@@ -7,26 +7,26 @@ using namespace stavell::jets;
 
 TEST(DataDC9SetUp, LimitsCountsAndScale)
 {
-    deckplan::expectLimits(loadStationsDC9, {.maxTakeoffWeight = 108000,
-                                             .maxLandingWeight = 99000,
-                                             .basicOperatingWeight = 56430,
-                                             .fuelCapacity = 24949,
-                                             .maxZeroFuelWeight = 87000,
-                                             .maxPassengers = 0,
-                                             .stationCount = 15,
-                                             .classSeats1 = 0,
-                                             .classSeats2 = 0,
-                                             .classSeats3 = 0,
-                                             .personStationCount = 3,
-                                             .cargoStationCount = 12,
-                                             .holdCount = 2,
-                                             .crewStationCount = 3,
-                                             .drawScale = 65});
+    stavell::jets::testing::expectSetUp(loadStationsDC9, {.drawScale = 65,
+                                              .maxTakeoff = 108000,
+                                              .maxLanding = 99000,
+                                              .maxZeroFuel = 87000,
+                                              .basicOperating = 56430,
+                                              .fuel = 24949,
+                                              .maxPassengers = 0,
+                                              .stations = 15,
+                                              .persons = 3,
+                                              .cargo = 12,
+                                              .holds = 2,
+                                              .crew = 3,
+                                              .classes1 = 0,
+                                              .classes2 = 0,
+                                              .classes3 = 0});
 }
 
 TEST(DataDC9SetUp, WritesOnlyItsOwnStations)
 {
-    deckplan::expectSetUpKeepsItsBounds(loadStationsDC9);
+    stavell::jets::testing::expectSetUpContract(loadStationsDC9, 14, 3);
 }
 
 TEST(DataDC9SetUp, StationTable)

@@ -1,25 +1,20 @@
 #pragma once
 
-// Helpers for the type unit tests: draw a type's whole plan on a picture the size of
-// the jet window's, place the stations' plot points as the window does, and flood a
-// cargo station from its plot point to see where the fill goes.
+// Helpers for the 767, MD-90, DC-9 and DC-8 unit tests, on top of the shared type unit
+// fixture: draw a type's whole plan as the jet window does, place the stations' plot
+// points, and find recorded drawing calls.
 
-#include "core/LoadState.h"
-#include "forms/PictureBox.h"
-#include "jets/types/StationTables.h"
-#include "jets/types/TypeUnit.h"
+#include "Data7x7TestSupport.h"
 
-#include <QImage>
+#include <QPoint>
 #include <QRectF>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
+#include <initializer_list>
 #include <vector>
 
 namespace deckplan {
+
+using stavell::jets::testing::PlanTest;
 
 struct PlanLayout {
     stavell::jets::SetUp setUp;
@@ -33,125 +28,61 @@ struct PlanLayout {
     int firstLowerStation;  // cargo stations from here on stand on the lower deck
 };
 
-inline std::unique_ptr<forms::PictureBox> makePlan()
-{
-    auto plan = std::make_unique<forms::PictureBox>();
-    plan->setTwipsGeometry(120, 0, 9500, 2100);
-    plan->cls();
-    return plan;
-}
-
-// Runs the set-up and returns its plan scale.
-inline std::int16_t setUp(const PlanLayout& layout)
-{
-    stavell::resetState();
-    std::int16_t drawScale = 0;
-    layout.setUp(drawScale);
-    return drawScale;
-}
-
-inline void drawPlan(forms::PictureBox& plan, const PlanLayout& layout, double drawScale)
-{
-    plan.cls();
-    layout.mainDeck(plan, layout.originX, layout.originY, drawScale);
-    layout.stations(plan, layout.originX, layout.originY, drawScale);
-    layout.lowerDeck(plan, layout.originX, layout.originY + layout.lowerDeckOffset, drawScale);
-}
-
-// A type's set-up run, with an empty plan picture of the jet window's size.
-template <const PlanLayout& Layout>
-class PlanFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        drawScale = deckplan::setUp(Layout);
-        plan = makePlan();
-    }
-    void drawWholePlan() { drawPlan(*plan, Layout, drawScale); }
-
-    std::int16_t drawScale = 0;
-    std::unique_ptr<forms::PictureBox> plan;
-};
-
 // The plot point of station i in twips, halves to even.
 inline QPoint plotPoint(const PlanLayout& layout, int i, double drawScale)
 {
-    const auto& st = stavell::state().stations;
+    using stavell::jets::testing::plotX;
+    using stavell::jets::testing::plotY;
     const double oy = i >= layout.firstLowerStation ? layout.originY + layout.plotOffset : layout.originY;
-    return {static_cast<int>(std::nearbyint(drawScale * (layout.originX - st.stationArm[static_cast<std::size_t>(i)]))),
-            static_cast<int>(std::nearbyint(drawScale * (oy - st.stationLateral[static_cast<std::size_t>(i)])))};
+    return {static_cast<int>(plotX(i, layout.originX, drawScale)), static_cast<int>(plotY(i, oy, drawScale))};
 }
 
-// Floods from a plot point as the window fills a loaded cargo station and returns
-// the filled area in twips (empty when nothing was filled).
-inline QRectF fillExtent(forms::PictureBox& plan, QPoint plot)
-{
-    const double ratio = plan.ScaleWidth() / [&] {
-        plan.setScaleMode(forms::ScaleMode::Pixels);
-        const double w = plan.ScaleWidth();
-        plan.setScaleMode(forms::ScaleMode::Twips);
-        return w;
-    }();
-    const QImage before = plan.image();
-    plan.fillStyle = forms::FillSolid;
-    plan.fillColor = forms::kRed;
-    plan.floodFill(static_cast<int>(std::nearbyint(plot.x() / ratio)),
-                   static_cast<int>(std::nearbyint(plot.y() / ratio)), plan.foreColor);
-    plan.fillStyle = forms::FillTransparent;
-    const QImage& after = plan.image();
-    int minX = after.width(), minY = after.height(), maxX = -1, maxY = -1;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y)) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-    if (maxX < 0)
-        return {};
-    const double px = forms::kTwipsPerPixel;
-    return QRectF(QPointF(minX * px, minY * px), QPointF((maxX + 1) * px, (maxY + 1) * px));
-}
+// A type's set-up run as the jet window runs it, on the jet window's plan picture.
+template <const PlanLayout& Layout>
+class PlanFixture : public PlanTest {
+protected:
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        drawScale = stavell::jets::testing::runSetUp(Layout.setUp);
+    }
 
-// The fill from a station's plot point covers its outline (given in twips) and no more.
-inline void expectFillWithin(forms::PictureBox& plan, QPoint plot, const QRectF& outline, const char* what)
-{
-    SCOPED_TRACE(what);
-    const QRectF fill = fillExtent(plan, plot);
-    ASSERT_FALSE(fill.isEmpty()) << "nothing filled at " << plot.x() << ", " << plot.y();
-    const double px = forms::kTwipsPerPixel;
-    EXPECT_TRUE(outline.adjusted(-px, -px, px, px).contains(fill))
-        << "fill " << fill.left() << ".." << fill.right() << " x " << fill.top() << ".." << fill.bottom()
-        << " leaves outline " << outline.left() << ".." << outline.right() << " x " << outline.top() << ".."
-        << outline.bottom();
-    EXPECT_GT(fill.width(), 0.8 * outline.width());
-    EXPECT_GT(fill.height(), 0.8 * outline.height());
-}
+    void drawWholePlan()
+    {
+        plan.cls();
+        Layout.mainDeck(plan, Layout.originX, Layout.originY, drawScale);
+        Layout.stations(plan, Layout.originX, Layout.originY, drawScale);
+        Layout.lowerDeck(plan, Layout.originX, Layout.originY + Layout.lowerDeckOffset, drawScale);
+    }
 
-// Runs a set-up and compares every limit, count and the plan scale it stores.
-inline void expectLimits(stavell::jets::SetUp setUpFn, const stavell::jets::TypeLimits& want)
-{
-    stavell::resetState();
+    // The fill from station i's plot point stays within the outline (twips).
+    void expectFillWithin(int i, const QRectF& outline)
+    {
+        const QPoint p = plotPoint(Layout, i, drawScale);
+        EXPECT_TRUE(fillStaysWithin(p.x(), p.y(), outline.left(), outline.top(), outline.right(), outline.bottom()))
+            << stavell::state().stations.stationName[static_cast<std::size_t>(i)].toStdString();
+    }
+
+    // Each main-deck container's fill stays in its box, sized from the drawing-box rows.
+    void expectContainerFillsWithin(int first, int last)
+    {
+        const auto& st = stavell::state().stations;
+        const double s = drawScale;
+        for (int i = first; i <= last; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const double x = Layout.originX - st.stationArm[k];
+            const double y = Layout.originY - st.stationLateral[k];
+            const double l = st.stationRect[k][2] / 2.0;
+            const double w = st.stationRect[k][3] / 2.0;
+            expectFillWithin(i, QRectF(QPointF((x - l) * s, (y - w) * s), QPointF((x + l) * s, (y + w) * s)));
+        }
+    }
+
     std::int16_t drawScale = 0;
-    setUpFn(drawScale);
-    const auto& s = stavell::state();
-    EXPECT_EQ(s.limits.maxTakeoffWeight, want.maxTakeoffWeight);
-    EXPECT_EQ(s.limits.maxLandingWeight, want.maxLandingWeight);
-    EXPECT_EQ(s.limits.basicOperatingWeight, want.basicOperatingWeight);
-    EXPECT_EQ(s.limits.fuelCapacity, want.fuelCapacity);
-    EXPECT_EQ(s.limits.maxZeroFuelWeight, want.maxZeroFuelWeight);
-    EXPECT_EQ(s.layout.maxPassengers, want.maxPassengers);
-    EXPECT_EQ(s.layout.stationCount, want.stationCount);
-    EXPECT_EQ(s.layout.classSeats1, want.classSeats1);
-    EXPECT_EQ(s.layout.classSeats2, want.classSeats2);
-    EXPECT_EQ(s.layout.classSeats3, want.classSeats3);
-    EXPECT_EQ(s.layout.personStationCount, want.personStationCount);
-    EXPECT_EQ(s.layout.cargoStationCount, want.cargoStationCount);
-    EXPECT_EQ(s.layout.holdCount, want.holdCount);
-    EXPECT_EQ(s.layout.crewStationCount, want.crewStationCount);
-    EXPECT_EQ(drawScale, want.drawScale);
-}
+};
+
+// Within the nearest single of a value given to six decimals, for arms up to about 100 ft.
+inline constexpr double kSixDecimals = 1e-5;
 
 struct StationCase {
     int index;
@@ -160,11 +91,8 @@ struct StationCase {
     double lateral;
 };
 
-// The nearest single of a value given to six decimals, for arms up to about 100 ft.
-inline constexpr double kSixDecimals = 1e-5;
-
-// Names exactly; arms and laterals as the nearest singles of the given decimals.
-inline void expectStations(std::initializer_list<StationCase> cases)
+// Names exactly; arms and laterals as the nearest singles of values given to six decimals.
+inline void expectStationsNear(std::initializer_list<StationCase> cases)
 {
     const auto& st = stavell::state().stations;
     for (const auto& c : cases) {
@@ -174,104 +102,6 @@ inline void expectStations(std::initializer_list<StationCase> cases)
         EXPECT_NEAR(st.stationArm[i], c.arm, kSixDecimals);
         EXPECT_NEAR(st.stationLateral[i], c.lateral, kSixDecimals);
     }
-}
-
-// A set-up writes its own stations and nothing else: loads, plot points, person
-// limits and everything above its last station stay as they were; its stations'
-// verticals are zeroed; cargo warnings are cleared. Running it twice changes nothing.
-inline void expectSetUpKeepsItsBounds(stavell::jets::SetUp setUpFn)
-{
-    stavell::resetState();
-    auto& st = stavell::state().stations;
-    for (std::size_t i = 0; i < stavell::kStationSlots; ++i) {
-        st.stationWeight[i] = 7;
-        st.stationArm[i] = 1234;
-        st.stationLateral[i] = -4321;
-        st.stationMaxWeight[i] = 99;
-        st.stationName[i] = QStringLiteral("old");
-        st.stationWarning[i] = QStringLiteral(" old warning");
-    }
-    for (auto& v : st.stationVertical)
-        v = 3;
-    for (std::size_t i = 0; i < stavell::kPlotSlots; ++i) {
-        st.stationPlotX[i] = 11;
-        st.stationPlotY[i] = 22;
-    }
-    stavell::state().status.paxWeight = 500;
-    stavell::state().status.totalWeight = 42;
-
-    std::int16_t drawScale = 0;
-    setUpFn(drawScale);
-    const auto& layout = stavell::state().layout;
-    const int p = static_cast<int>(layout.personStationCount);
-    const int end = layout.typeStationCount();
-
-    EXPECT_EQ(stavell::state().status.paxWeight, 0);
-    EXPECT_EQ(stavell::state().status.totalWeight, 42);
-    for (int i = 0; i < stavell::kStationSlots; ++i) {
-        SCOPED_TRACE(i);
-        const auto k = static_cast<std::size_t>(i);
-        EXPECT_EQ(st.stationWeight[k], 7);
-        if (i < end) {
-            EXPECT_NE(st.stationName[k], QStringLiteral("old"));
-            EXPECT_NE(st.stationArm[k], 1234);
-            EXPECT_EQ(st.stationVertical[k], 0);
-        } else {
-            EXPECT_EQ(st.stationName[k], QStringLiteral("old"));
-            EXPECT_EQ(st.stationArm[k], 1234);
-            EXPECT_EQ(st.stationLateral[k], -4321);
-            EXPECT_EQ(st.stationVertical[k], 3);
-        }
-        if (i < p || i >= end) {
-            EXPECT_EQ(st.stationMaxWeight[k], 99);
-            EXPECT_EQ(st.stationWarning[k], QStringLiteral(" old warning"));
-        } else {
-            EXPECT_TRUE(st.stationWarning[k].isEmpty());
-        }
-        if (i < stavell::kPlotSlots) {
-            EXPECT_EQ(st.stationPlotX[k], 11);
-            EXPECT_EQ(st.stationPlotY[k], 22);
-        }
-    }
-
-    const auto firstRun = stavell::state().stations;
-    const auto firstLayout = stavell::state().layout;
-    std::int16_t again = 0;
-    setUpFn(again);
-    EXPECT_EQ(again, drawScale);
-    EXPECT_EQ(stavell::state().stations.stationName, firstRun.stationName);
-    EXPECT_EQ(stavell::state().stations.stationArm, firstRun.stationArm);
-    EXPECT_EQ(stavell::state().stations.stationLateral, firstRun.stationLateral);
-    EXPECT_EQ(stavell::state().stations.stationMaxWeight, firstRun.stationMaxWeight);
-    EXPECT_EQ(stavell::state().stations.stationRect, firstRun.stationRect);
-    EXPECT_EQ(stavell::state().layout.stationCount, firstLayout.stationCount);
-}
-
-// Each main-deck container's fill stays in its box, sized from the drawing-box rows.
-inline void expectContainerFillsWithin(forms::PictureBox& plan, const PlanLayout& layout, int first, int last,
-                                       double drawScale)
-{
-    const auto& st = stavell::state().stations;
-    for (int i = first; i <= last; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const double x = layout.originX - st.stationArm[k];
-        const double y = layout.originY - st.stationLateral[k];
-        const double l = st.stationRect[k][2] / 2.0;
-        const double w = st.stationRect[k][3] / 2.0;
-        expectFillWithin(plan, plotPoint(layout, i, drawScale),
-                         QRectF(QPointF((x - l) * drawScale, (y - w) * drawScale),
-                                QPointF((x + l) * drawScale, (y + w) * drawScale)),
-                         qPrintable(st.stationName[k]));
-    }
-}
-
-inline std::vector<forms::DrawOp> opsOfKind(const forms::PictureBox& plan, forms::DrawOp::Kind kind)
-{
-    std::vector<forms::DrawOp> out;
-    for (const auto& op : plan.ops())
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
 }
 
 // The first recorded op of a kind whose first point is (x1, y1), to a thousandth of a twip.
@@ -317,9 +147,10 @@ struct PrintedAt {
     const char* text;
     double x;
     double y;
+    bool bold = false;
 };
 
-// Each text was printed with its top-left corner at (x, y) twips.
+// Each text was printed with its top-left corner at (x, y) twips, bold or not.
 inline void expectPrintedAt(const forms::PictureBox& plan, std::initializer_list<PrintedAt> texts)
 {
     for (const PrintedAt& t : texts) {
@@ -328,6 +159,7 @@ inline void expectPrintedAt(const forms::PictureBox& plan, std::initializer_list
         ASSERT_NE(op, nullptr);
         EXPECT_FLOAT_EQ(op->x1, static_cast<float>(t.x));
         EXPECT_FLOAT_EQ(op->y1, static_cast<float>(t.y));
+        EXPECT_EQ(op->bold, t.bold);
     }
 }
 

@@ -19,15 +19,16 @@ using MD90Plan = deckplan::PlanFixture<kMD90>;
 
 TEST_F(MD90Plan, MainDeckOutlineIsMirroredAndCabinBlocksAreNot)
 {
-    plan->cls();
-    drawMainDeckMD90(*plan, 93.5, 9, drawScale);
-    const DrawOp* title = deckplan::findPrint(*plan, QStringLiteral("Main Deck"));
+    plan.cls();
+    drawMainDeckMD90(plan, 93.5, 9, drawScale);
+    const DrawOp* title = deckplan::findPrint(plan, QStringLiteral("Main Deck"));
     ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->bold);
     EXPECT_FLOAT_EQ(title->x1, 90.f);
     EXPECT_FLOAT_EQ(title->y1, 90.f);
 
     // Per side: 20 outline segments, panels of 4, 4, 4, 1, 1, 1; then 1+3+3+3+3+1+1+3+3+5+5 cabin segments.
-    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    const auto lines = opsOf(DrawOp::Line);
     ASSERT_EQ(lines.size(), 2u * 35u + 31u);
     EXPECT_FLOAT_EQ(lines[0].x1, 950.7f);
     EXPECT_FLOAT_EQ(lines[0].y1, 540.f);
@@ -48,10 +49,10 @@ TEST_F(MD90Plan, MainDeckOutlineIsMirroredAndCabinBlocksAreNot)
 
 TEST_F(MD90Plan, SeatBoxesAndCrewCircles)
 {
-    plan->cls();
-    drawStationsMD90(*plan, 93.5, 9, drawScale);
-    const auto boxes = deckplan::opsOfKind(*plan, DrawOp::Box);
-    const auto circles = deckplan::opsOfKind(*plan, DrawOp::Circle);
+    plan.cls();
+    drawStationsMD90(plan, 93.5, 9, drawScale);
+    const auto boxes = opsOf(DrawOp::Box);
+    const auto circles = opsOf(DrawOp::Circle);
     ASSERT_EQ(boxes.size(), 158u);
     ASSERT_EQ(circles.size(), 6u);
     EXPECT_FLOAT_EQ(boxes[0].x1, 2208.f);
@@ -77,31 +78,31 @@ TEST_F(MD90Plan, PersonCountBoundsTheWalk)
                          Case{600, 158, 501 - 158}, Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
         SCOPED_TRACE(c.personCount);
         state().layout.personStationCount = c.personCount;
-        plan->cls();
-        drawStationsMD90(*plan, 93.5, 9, drawScale);
-        EXPECT_EQ(deckplan::opsOfKind(*plan, DrawOp::Box).size(), c.boxes);
-        EXPECT_EQ(deckplan::opsOfKind(*plan, DrawOp::Circle).size(), c.circles);
+        plan.cls();
+        drawStationsMD90(plan, 93.5, 9, drawScale);
+        EXPECT_EQ(opsOf(DrawOp::Box).size(), c.boxes);
+        EXPECT_EQ(opsOf(DrawOp::Circle).size(), c.circles);
     }
 }
 
 TEST_F(MD90Plan, LowerDeckLabelsAndHolds)
 {
-    plan->foreColor = forms::kBlue;
-    plan->cls();
-    drawLowerDeckMD90(*plan, 93.5, 26, drawScale);
-    const double th = plan->TextHeight(QStringLiteral("T"));
-    deckplan::expectPrintedAt(*plan, {{"Lower Deck", 90, 1260},
+    plan.foreColor = forms::kBlue;
+    plan.cls();
+    drawLowerDeckMD90(plan, 93.5, 26, drawScale);
+    const double th = plan.TextHeight(QStringLiteral("T"));
+    deckplan::expectPrintedAt(plan, {{"Lower Deck", 90, 1260, true},
                                       {"Forward", 1410, 1560 - th / 2},
                                       {"Centre", 5310, 1560 - th / 2},
                                       {"Aft", 8130, 1560 - th / 2}});
-    for (const auto& op : plan->ops()) {
+    for (const auto& op : plan.ops()) {
         if (op.kind != DrawOp::Clear) {
             EXPECT_EQ(op.color, forms::kBlack);
         }
     }
 
     // Aft, centre, forward: four segments each, closed.
-    const auto lines = deckplan::opsOfKind(*plan, DrawOp::Line);
+    const auto lines = opsOf(DrawOp::Line);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_FLOAT_EQ(lines[0].x1, 6450.f);
     EXPECT_FLOAT_EQ(lines[0].x2, 7950.f);
@@ -125,9 +126,6 @@ TEST_F(MD90Plan, EveryHoldFillStaysInItsOutline)
         QRectF(QPointF(3585, 1320), QPointF(5190, 1800)),
         QRectF(QPointF(6450, 1320), QPointF(7950, 1800)),
     };
-    for (std::size_t h = 0; h < holds.size(); ++h) {
-        const int i = 164 + static_cast<int>(h);
-        deckplan::expectFillWithin(*plan, deckplan::plotPoint(kMD90, i, drawScale), holds[h],
-                                   qPrintable(state().stations.stationName[static_cast<std::size_t>(i)]));
-    }
+    for (std::size_t h = 0; h < holds.size(); ++h)
+        expectFillWithin(164 + static_cast<int>(h), holds[h]);
 }

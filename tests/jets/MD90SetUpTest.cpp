@@ -23,31 +23,31 @@ protected:
 
 TEST(MD90SetUpLimits, LimitsCountsAndScale)
 {
-    deckplan::expectLimits(loadStationsMD90, {.maxTakeoffWeight = 156000,
-                                              .maxLandingWeight = 142000,
-                                              .basicOperatingWeight = 88171,
-                                              .fuelCapacity = 39128,
-                                              .maxZeroFuelWeight = 130000,
+    stavell::jets::testing::expectSetUp(loadStationsMD90, {.drawScale = 60,
+                                              .maxTakeoff = 156000,
+                                              .maxLanding = 142000,
+                                              .maxZeroFuel = 130000,
+                                              .basicOperating = 88171,
+                                              .fuel = 39128,
                                               .maxPassengers = 158,
-                                              .stationCount = 4,
-                                              .classSeats1 = 0,
-                                              .classSeats2 = 12,
-                                              .classSeats3 = 146,
-                                              .personStationCount = 164,
-                                              .cargoStationCount = 3,
-                                              .holdCount = 3,
-                                              .crewStationCount = 6,
-                                              .drawScale = 60});
+                                              .stations = 4,
+                                              .persons = 164,
+                                              .cargo = 3,
+                                              .holds = 3,
+                                              .crew = 6,
+                                              .classes1 = 0,
+                                              .classes2 = 12,
+                                              .classes3 = 146});
 }
 
 TEST(MD90SetUpLimits, WritesOnlyItsOwnStations)
 {
-    deckplan::expectSetUpKeepsItsBounds(loadStationsMD90);
+    stavell::jets::testing::expectSetUpContract(loadStationsMD90, 166, 164);
 }
 
 TEST_F(MD90SetUp, StationsAtTheBlockBoundaries)
 {
-    deckplan::expectStations({
+    deckplan::expectStationsNear({
         {0, "Passenger 1A", 55.8, -4.1},
         {1, "Passenger 1C", 55.8, -2},
         {2, "Passenger 1D", 55.8, 4.1},
