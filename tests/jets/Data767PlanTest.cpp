@@ -87,22 +87,10 @@ TEST_F(Data767Plan, PartitionsIncludeTheGalleyBoxByTwoCorners)
 
 TEST_F(Data767Plan, PersonCountBoundsTheWalkAndStaysInTheTable)
 {
-    state().layout.personStationCount = 272;
-    plan.cls();
-    drawStations767(plan, 89.25, 10, drawScale);
-    EXPECT_EQ(opsOf(DrawOp::Circle).size(), 11u);
-    EXPECT_EQ(opsOf(DrawOp::Box).size(), 262u);
-
-    state().layout.personStationCount = 10;
-    plan.cls();
-    drawStations767(plan, 89.25, 10, drawScale);
-    EXPECT_EQ(opsOf(DrawOp::Box).size(), 11u);
-
+    // First-class boxes of 99 twips; the economy boxes and the galley box are the others.
     // An edited load file with an absurd count draws the whole table and no further.
-    state().layout.personStationCount = 1e9f;
-    plan.cls();
-    drawStations767(plan, 89.25, 10, drawScale);
-    EXPECT_EQ(opsOf(DrawOp::Circle).size(), 501u - 261u);
+    expectMarks(drawStations767, 89.25, 10, drawScale, 99, 37,
+                {{272, 24, 237 + 1, 11}, {10, 10, 1, 0}, {1e9f, 24, 237 + 1, 501 - 261}});
 }
 
 TEST_F(Data767Plan, LowerDeckContainersBulkHoldAndLabels)

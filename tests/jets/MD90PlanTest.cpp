@@ -69,20 +69,15 @@ TEST_F(MD90Plan, SeatBoxesAndCrewCircles)
 
 TEST_F(MD90Plan, PersonCountBoundsTheWalk)
 {
-    struct Case {
-        float personCount;
-        std::size_t boxes;
-        std::size_t circles;
-    };
-    for (const Case c : {Case{5, 5, 0}, Case{160, 158, 2}, Case{167, 158, 9}, Case{0, 0, 0}, Case{-3, 0, 0},
-                         Case{600, 158, 501 - 158}, Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
-        SCOPED_TRACE(c.personCount);
-        state().layout.personStationCount = c.personCount;
-        plan.cls();
-        drawStationsMD90(plan, 93.5, 9, drawScale);
-        EXPECT_EQ(opsOf(DrawOp::Box).size(), c.boxes);
-        EXPECT_EQ(opsOf(DrawOp::Circle).size(), c.circles);
-    }
+    // Boxes of 108 twips for first class, 84 for economy; the classes change at 12 and 158.
+    expectMarks(drawStationsMD90, 93.5, 9, drawScale, 108, 0,
+                {{5, 5, 0, 0},
+                 {160, 12, 146, 2},
+                 {167, 12, 146, 9},
+                 {0, 0, 0, 0},
+                 {-3, 0, 0, 0},
+                 {600, 12, 146, 501 - 158},
+                 {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0}});
 }
 
 TEST_F(MD90Plan, LowerDeckLabelsAndHolds)
