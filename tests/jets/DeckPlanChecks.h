@@ -4,7 +4,7 @@
 // fixture: draw a type's whole plan as the jet window does, place the stations' plot
 // points, and find recorded drawing calls.
 
-#include "Data7x7TestSupport.h"
+#include "TypeUnitTestSupport.h"
 
 #include <QPoint>
 #include <QRectF>
