@@ -1,9 +1,10 @@
 #include "LabelWindow.h"
 
 #include "core/Configuration.h"
+#include "core/PlanDrawing.h"
 #include "core/Status.h"
+#include "core/WeightLines.h"
 #include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
@@ -307,13 +308,11 @@ void LabelWindow::location_Click(int Index)
         weight(Index) = 0;
         const AircraftLimits& lim = state().limits;
         const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
-        lbltot->setText(QStringLiteral("Total weight = ") + forms::screenF0(total) + QStringLiteral(" lb."));
+        lbltot->setText(totalWeightLine(total));
     } else {
-        const QString answer = forms::inputBox(state().stations.stationName[k] + QStringLiteral(" weight in lbs"),
-                                               QStringLiteral("Pax Details"), QStringLiteral("170"));
-        // val already refuses what is not finite or beyond a single; a value that
-        // rounds to 0 as a single would leave a loaded tooltip on an empty station.
-        const auto value = static_cast<float>(forms::val(answer));
+        // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
+        // on an empty station.
+        const float value = promptWeight(Index, QStringLiteral("Pax Details"), QStringLiteral("170"));
         if (value > 0) {
             Shape1[k]->show();
             weight(Index) = value;
