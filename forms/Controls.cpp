@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -16,6 +17,18 @@ int twipsToPixels(double twips)
 void place(QWidget* widget, double left, double top, double width, double height)
 {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFrame* horizontalLine(QWidget* parent, double x1, double x2, double y)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    line->setPalette(p);
+    line->setGeometry(twipsToPixels(x1), twipsToPixels(y), twipsToPixels(x2) - twipsToPixels(x1) + 1, 1);
+    return line;
 }
 
 QColor toQColor(int color)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -15,6 +16,10 @@ int twipsToPixels(double twips);
 
 // Places a control by its design geometry in twips.
 void place(QWidget* widget, double left, double top, double width, double height);
+
+// A line control across from (x1, y) to (x2, y), twips: one black pixel high, both
+// end points included.
+QFrame* horizontalLine(QWidget* parent, double x1, double x2, double y);
 
 // Colours are numbers with red in the low byte: 255 red, 65280 green, 16711680 blue.
 QColor toQColor(int color);

@@ -196,16 +196,9 @@ void LabelWindow::buildStatusBlock()
     }
     warning->hide();
 
-    auto* line1 = new QFrame(client());
-    line1->setObjectName(QStringLiteral("Line1"));
-    line1->setFrameShape(QFrame::NoFrame);
-    line1->setAutoFillBackground(true);
-    QPalette black = line1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    line1->setPalette(black);
     const QLineF& l = type_.line1;
-    line1->setGeometry(forms::twipsToPixels(l.x1()), forms::twipsToPixels(l.y1()),
-                       forms::twipsToPixels(l.x2() - l.x1()) + 1, 1);
+    QFrame* line1 = forms::horizontalLine(client(), l.x1(), l.x2(), l.y1());
+    line1->setObjectName(QStringLiteral("Line1"));
 
     Picture4->setTwipsGeometry(type_.picture4.left, type_.picture4.top, type_.picture4.width, type_.picture4.height);
     Picture3->setTwipsGeometry(type_.picture3.left, type_.picture3.top, type_.picture3.width, type_.picture3.height);
