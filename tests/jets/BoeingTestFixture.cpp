@@ -23,7 +23,7 @@ constexpr std::array<Station, kStations> kTestStations = {{
     {"Passenger 2B", 58, 2, 0},
     {"Pilot", 75, -1, 0},
     {"Co-Pilot", 75, 1, 0},
-    {"Container 1", 30, 0, 1000},
+    {"Container 1", 31, 0, 1000},
     {"Forward Hold", 50, 0, 2000},
     {"Aft Hold", -20, 0, 3000},
 }};
@@ -147,6 +147,7 @@ void BoeingTest::SetUp()
 {
     stavell::resetState();
     forms::resetRnd();
+    forms::setSecondsSource([] { return 7; });
     drawLog().clear();
     stavell::jets::setJetTypesForTests(kTestTypes);
 

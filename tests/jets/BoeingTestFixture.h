@@ -74,6 +74,7 @@ protected:
 
     // Scripted answers, taken one per prompt; an empty queue answers as Cancel.
     void answer(std::initializer_list<QString> answers);
+    void dropAnswers() { answers_.clear(); }
     void useKey(const QString& key) { key_ = key; }
     stavell::jets::Boeing& window() { return *window_; }
     forms::PictureBox& plan() { return *window_->Picture1; }
