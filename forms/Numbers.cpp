@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,12 +12,16 @@
 namespace forms {
 namespace {
 
-// Exact decimal expansion of a finite double: every double has a finite one, at most
-// 1074 fractional digits, so this is the true value and rounding on it is exact.
+// Exact decimal expansion of a finite double: every double has a finite one, so this
+// is the true value and rounding on it is exact. v = f * 2^e with a 53-bit f has at
+// most 53 - e fraction digits (1074 for the smallest).
 std::string exactDecimal(double v)
 {
+    int e = 0;
+    std::frexp(v, &e);
+    const int fractionDigits = std::clamp(53 - e, 1, 1074);
     std::array<char, 1500> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 1074);
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, fractionDigits);
     std::string s(buf.data(), res.ptr);
     // Drop trailing zeros of the fraction; keep at least one digit after the point.
     while (s.size() > 2 && s.back() == '0' && s[s.size() - 2] != '.')
@@ -30,6 +35,7 @@ enum class Tie { AwayFromZero, ToEven };
 // point, without sign.
 std::string roundDecimal(double v, int decimals, Tie tie)
 {
+    decimals = std::clamp(decimals, 0, 300);
     std::string s = exactDecimal(std::fabs(v));
     const auto point = s.find('.');
     std::string intPart = s.substr(0, point);
@@ -100,6 +106,8 @@ double roundHalfEven(double v, int decimals)
     std::string digits = roundDecimal(v, decimals, Tie::ToEven);
     double r = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), r);
+    if (r == 0)
+        return 0.0; // no "-0" in the files
     return std::signbit(v) ? -r : r;
 }
 
@@ -127,77 +135,105 @@ QString shortestText(float v)
 
 namespace {
 
-// Scans a number at `pos`; returns the end index, or -1 when there is none.
-qsizetype scanNumber(QStringView t, qsizetype pos, std::string* out)
+bool isDigit(QChar c)
 {
-    qsizetype i = pos;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A decimal number as typed: value = digits x 10^exponent, digits without leading zeros.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// Scans sign, digits, "." and fraction, and an exponent at `pos`. Returns the end
+// index, or -1 when no digit is there. An "e" without digits after it is not part
+// of the number ("5e" is 5).
+qsizetype scanNumber(QStringView t, qsizetype pos, Decimal* out)
+{
     const qsizetype n = t.size();
-    std::string s;
+    qsizetype i = pos;
+    Decimal d;
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-        if (t[i] == QLatin1Char('-'))
-            s += '-';
+        d.negative = t[i] == QLatin1Char('-');
         ++i;
     }
-    bool digits = false;
-    while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-        s += static_cast<char>(t[i].unicode());
-        ++i;
-        digits = true;
-    }
+    bool anyDigit = false;
+    auto takeDigits = [&](bool fraction) {
+        while (i < n && isDigit(t[i])) {
+            anyDigit = true;
+            if (!d.digits.empty() || t[i] != QLatin1Char('0'))
+                d.digits += static_cast<char>(t[i].unicode());
+            if (fraction)
+                --d.exponent;
+            ++i;
+        }
+    };
+    takeDigits(false);
     if (i < n && t[i] == QLatin1Char('.')) {
-        std::string frac;
-        qsizetype j = i + 1;
-        while (j < n && t[j] >= QLatin1Char('0') && t[j] <= QLatin1Char('9')) {
-            frac += static_cast<char>(t[j].unicode());
-            ++j;
-        }
-        if (digits || !frac.empty()) {
-            s += '.';
-            s += frac.empty() ? std::string("0") : frac;
-            digits = true;
-            i = j;
-        }
+        const qsizetype point = i;
+        ++i;
+        takeDigits(true);
+        if (!anyDigit)
+            i = point;
     }
-    if (!digits)
+    if (!anyDigit)
         return -1;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
-        std::string e = "e";
+        bool negativeExp = false;
         if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) {
-            e += static_cast<char>(t[j].unicode());
+            negativeExp = t[j] == QLatin1Char('-');
             ++j;
         }
+        std::int64_t e = 0;
         bool expDigits = false;
-        while (j < n && t[j] >= QLatin1Char('0') && t[j] <= QLatin1Char('9')) {
-            e += static_cast<char>(t[j].unicode());
-            ++j;
+        while (j < n && isDigit(t[j])) {
+            // Saturates far beyond any single; the value is decided by its size alone then.
+            e = std::min<std::int64_t>(e * 10 + (t[j].unicode() - '0'), 1'000'000'000);
             expDigits = true;
+            ++j;
         }
         if (expDigits) {
-            s += e;
+            d.exponent += negativeExp ? -e : e;
             i = j;
         }
     }
-    *out = s;
+    *out = std::move(d);
     return i;
 }
 
-std::optional<double> toSingleRange(const std::string& s)
+// The value of a scanned number when it fits a single: rounding it to a single must
+// stay finite. Values too small for a single read as 0, and so does -0. The size
+// test first keeps absurd exponents away from the conversion.
+std::optional<double> toSingleRange(const Decimal& d)
 {
+    if (d.digits.empty())
+        return 0.0;
+    // The value lies in [10^(magnitude-1), 10^magnitude).
+    const std::int64_t magnitude = static_cast<std::int64_t>(d.digits.size()) + d.exponent;
+    if (magnitude > 40)
+        return std::nullopt;
+    if (magnitude < -46)
+        return 0.0;
+    const std::string text = d.digits + 'e' + std::to_string(d.exponent);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    // Whether it fits is decided on the single itself, so no double rounding blurs
+    // the edges; the value handed back keeps the double's precision.
+    float single = 0;
+    const auto asSingle = std::from_chars(begin, end, single);
+    if (asSingle.ec == std::errc::result_out_of_range)
+        return magnitude < 0 ? std::optional<double>(0.0) : std::nullopt;
+    if (asSingle.ec != std::errc() || !std::isfinite(single))
+        return std::nullopt;
+    if (single == 0)
+        return 0.0;
     double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Underflow reads as 0; overflow is no number.
-        const auto e = s.find('e');
-        if (e != std::string::npos && s.find('-', e) != std::string::npos)
-            return 0.0;
+    if (std::from_chars(begin, end, v).ec != std::errc())
         return std::nullopt;
-    }
-    if (res.ec != std::errc() || !std::isfinite(v))
-        return std::nullopt;
-    if (std::fabs(v) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return v;
+    return d.negative ? -v : v;
 }
 
 } // namespace
@@ -207,10 +243,10 @@ std::optional<double> leadingNumber(QStringView text)
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    std::string s;
-    if (scanNumber(text, i, &s) < 0)
+    Decimal d;
+    if (scanNumber(text, i, &d) < 0)
         return std::nullopt;
-    return toSingleRange(s);
+    return toSingleRange(d);
 }
 
 double val(QStringView text)
@@ -221,11 +257,11 @@ double val(QStringView text)
 std::optional<double> parseNumberField(QStringView text)
 {
     const QStringView t = text.trimmed();
-    std::string s;
-    const qsizetype end = scanNumber(t, 0, &s);
+    Decimal d;
+    const qsizetype end = scanNumber(t, 0, &d);
     if (end < 0 || end != t.size())
         return std::nullopt;
-    return toSingleRange(s);
+    return toSingleRange(d);
 }
 
 } // namespace forms

@@ -30,15 +30,18 @@ std::int16_t nearestInt16(double v);
 // Plain decimal text of a single, shortest form that reads back to the same single.
 QString shortestText(float v);
 
-// The leading number of a typed answer: optional blanks, sign, digits, "." decimals,
-// exponent. "." is the decimal mark whatever the locale. No number, or one that is
-// not finite or does not fit a single, gives nullopt.
+// The leading number of a typed answer: blanks and tabs, an optional sign, digits
+// with an optional "." and fraction (".5" and "5." count), an optional exponent;
+// whatever follows is ignored ("95abc" and "95,6" are 95). "." is the decimal mark
+// whatever the locale; "inf", "nan" and hex are no number. A number too large for a
+// single ("1e99") gives nullopt; one too small for it reads as 0, as does "-0".
 std::optional<double> leadingNumber(QStringView text);
 
 // leadingNumber, 0 when there is none.
 double val(QStringView text);
 
-// A whole field of a data file: the entire text must be one finite number.
+// A whole field of a data file: the entire text, blanks around it aside, must be one
+// number as leadingNumber reads it.
 std::optional<double> parseNumberField(QStringView text);
 
 } // namespace forms

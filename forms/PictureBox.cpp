@@ -1,6 +1,9 @@
 #include "PictureBox.h"
 
-#include <QFontMetricsF>
+#include "Files.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -10,6 +13,12 @@
 
 namespace forms {
 namespace {
+
+// 96 dpi, so a point size gives the same pixels on every screen and off screen.
+constexpr int kDotsPerMeter = 3780;
+
+// Coordinates far outside any picture are pinned here before they become integers.
+constexpr double kFarPixels = 1 << 20;
 
 // The 8 x 8 diagonal cross hatch, anchored to the picture's pixel grid, so boxes,
 // circles and flood fills hatch alike.
@@ -30,16 +39,24 @@ QBrush hatchBrush(int color)
     return QBrush(tile);
 }
 
-DrawOp makeOp(DrawOp::Kind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, float radius = 0)
+int pixelIndex(double p)
 {
-    DrawOp op;
-    op.kind = kind;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.radius = radius;
-    return op;
+    if (std::isnan(p))
+        return static_cast<int>(-kFarPixels);
+    return static_cast<int>(std::floor(std::clamp(p, -kFarPixels, kFarPixels)));
+}
+
+QPen outlinePen(int color)
+{
+    QPen pen(toQColor(color), 0); // cosmetic: one pixel, both ends drawn
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
+void prepare(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
 int buttonCode(Qt::MouseButtons buttons)
@@ -76,6 +93,7 @@ PictureBox::PictureBox(QWidget* parent)
     font_.setStyleStrategy(QFont::NoAntialias);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    ensureImage();
 }
 
 void PictureBox::setTwipsGeometry(double left, double top, double width, double height)
@@ -89,14 +107,21 @@ void PictureBox::setTwipsGeometry(double left, double top, double width, double 
 
 double PictureBox::ScaleWidth() const
 {
-    const double w = widthTwips_ > 0 ? widthTwips_ : width() * kTwipsPerPixel;
-    return scaleMode_ == ScaleMode::Twips ? w : std::ceil(w / kTwipsPerPixel);
+    return fromPixels(image_.width());
 }
 
 double PictureBox::ScaleHeight() const
 {
-    const double h = heightTwips_ > 0 ? heightTwips_ : height() * kTwipsPerPixel;
-    return scaleMode_ == ScaleMode::Twips ? h : std::ceil(h / kTwipsPerPixel);
+    return fromPixels(image_.height());
+}
+
+void PictureBox::paintBackground(QImage* target) const
+{
+    target->fill(toQColor(backColor));
+    if (!background_.isNull()) {
+        QPainter p(target);
+        p.drawImage(0, 0, background_);
+    }
 }
 
 void PictureBox::ensureImage()
@@ -105,13 +130,12 @@ void PictureBox::ensureImage()
     if (image_.size() == want)
         return;
     QImage next(want, QImage::Format_RGB32);
-    next.fill(toQColor(backColor));
+    next.setDotsPerMeterX(kDotsPerMeter);
+    next.setDotsPerMeterY(kDotsPerMeter);
+    paintBackground(&next);
     if (!image_.isNull()) {
         QPainter p(&next);
         p.drawImage(0, 0, image_);
-    } else if (!background_.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, background_);
     }
     image_ = next;
 }
@@ -130,8 +154,13 @@ void PictureBox::setBackgroundPicture(const QImage& picture)
 
 bool PictureBox::loadPicture(const QString& path)
 {
+    QString found = path;
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        const QFileInfo info(path);
+        found = findFile(path.contains(QLatin1Char('/')) ? info.path() : QString(), info.fileName());
+    }
     QImage picture;
-    const bool ok = !path.isEmpty() && picture.load(path);
+    const bool ok = !found.isEmpty() && picture.load(found);
     setPicture(ok ? picture : QImage());
     return ok;
 }
@@ -145,22 +174,47 @@ void PictureBox::setFontSize(double points) { font_.setPointSizeF(points); }
 void PictureBox::setFontBold(bool bold) { font_.setBold(bold); }
 void PictureBox::setFontItalic(bool italic) { font_.setItalic(italic); }
 
-double PictureBox::toPixelsX(double v) const { return scaleMode_ == ScaleMode::Twips ? v / kTwipsPerPixel : v; }
-double PictureBox::toPixelsY(double v) const { return toPixelsX(v); }
+double PictureBox::toPixels(double v) const { return scaleMode_ == ScaleMode::Twips ? v / kTwipsPerPixel : v; }
+double PictureBox::toTwips(double v) const { return scaleMode_ == ScaleMode::Twips ? v : v * kTwipsPerPixel; }
 double PictureBox::fromPixels(double v) const { return scaleMode_ == ScaleMode::Twips ? v * kTwipsPerPixel : v; }
+
+QPoint PictureBox::pixelAt(double x, double y) const
+{
+    return QPoint(pixelIndex(toPixels(x)), pixelIndex(toPixels(y)));
+}
+
+DrawOp PictureBox::recordedOp(DrawOp::Kind kind, double x1, double y1, double x2, double y2) const
+{
+    DrawOp op;
+    op.kind = kind;
+    op.x1 = static_cast<float>(toTwips(x1));
+    op.y1 = static_cast<float>(toTwips(y1));
+    op.x2 = static_cast<float>(toTwips(x2));
+    op.y2 = static_cast<float>(toTwips(y2));
+    op.color = foreColor;
+    op.fillColor = fillColor;
+    op.fillStyle = fillStyle;
+    return op;
+}
+
+void PictureBox::setInteriorBrush(QPainter& p) const
+{
+    if (fillStyle == FillSolid)
+        p.setBrush(toQColor(fillColor));
+    else if (fillStyle == FillDiagonalCross)
+        p.setBrush(hatchBrush(fillColor));
+    else
+        p.setBrush(Qt::NoBrush);
+}
 
 void PictureBox::cls()
 {
     ensureImage();
-    image_.fill(toQColor(backColor));
-    if (!background_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, background_);
-    }
+    paintBackground(&image_);
     currentX = 0;
     currentY = 0;
     ops_.clear();
-    ops_.push_back(makeOp(DrawOp::Clear));
+    ops_.push_back(recordedOp(DrawOp::Clear, 0, 0, 0, 0));
     update();
 }
 
@@ -169,13 +223,11 @@ void PictureBox::line(float x1, float y1, float x2, float y2)
     ensureImage();
     {
         QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(toQColor(foreColor), 0));
-        p.drawLine(QPointF(toPixelsX(x1), toPixelsY(y1)), QPointF(toPixelsX(x2), toPixelsY(y2)));
+        prepare(p);
+        p.setPen(outlinePen(foreColor));
+        p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
     }
-    DrawOp op = makeOp(DrawOp::Line, x1, y1, x2, y2);
-    op.color = foreColor;
-    ops_.push_back(op);
+    ops_.push_back(recordedOp(DrawOp::Line, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
     update();
@@ -186,20 +238,6 @@ void PictureBox::lineTo(float x2, float y2)
     line(currentX, currentY, x2, y2);
 }
 
-void PictureBox::drawBoxPixels(double x1, double y1, double x2, double y2)
-{
-    const QRectF r = QRectF(QPointF(toPixelsX(x1), toPixelsY(y1)), QPointF(toPixelsX(x2), toPixelsY(y2))).normalized();
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (fillStyle == FillSolid)
-        p.fillRect(r, toQColor(fillColor));
-    else if (fillStyle == FillDiagonalCross)
-        p.fillRect(r, hatchBrush(fillColor));
-    p.setPen(QPen(toQColor(foreColor), 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-}
-
 void PictureBox::box(float x, float y, float w, float h)
 {
     boxCorners(x, y, x + w, y + h);
@@ -208,12 +246,25 @@ void PictureBox::box(float x, float y, float w, float h)
 void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
 {
     ensureImage();
-    drawBoxPixels(x1, y1, x2, y2);
-    DrawOp op = makeOp(DrawOp::Box, x1, y1, x2, y2);
-    op.color = foreColor;
-    op.fillColor = fillColor;
-    op.fillStyle = fillStyle;
-    ops_.push_back(op);
+    {
+        const QPoint a = pixelAt(x1, y1);
+        const QPoint b = pixelAt(x2, y2);
+        const int left = std::min(a.x(), b.x());
+        const int top = std::min(a.y(), b.y());
+        const int right = std::max(a.x(), b.x());
+        const int bottom = std::max(a.y(), b.y());
+        QPainter p(&image_);
+        prepare(p);
+        p.setPen(Qt::NoPen);
+        setInteriorBrush(p);
+        if (p.brush().style() != Qt::NoBrush)
+            p.drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
+        // With a pen, a QRect outline covers left..left + width inclusive.
+        p.setPen(outlinePen(foreColor));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(left, top, right - left, bottom - top));
+    }
+    ops_.push_back(recordedOp(DrawOp::Box, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
     update();
@@ -228,22 +279,18 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
 {
     ensureImage();
     {
+        const QPoint c = pixelAt(x, y);
+        const double r = std::fabs(toPixels(radius));
+        const int rp = std::isfinite(r) ? static_cast<int>(std::lround(std::min(r, kFarPixels))) : 0;
         QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(toQColor(outlineColor), 0));
-        if (fillStyle == FillSolid)
-            p.setBrush(toQColor(fillColor));
-        else if (fillStyle == FillDiagonalCross)
-            p.setBrush(hatchBrush(fillColor));
-        else
-            p.setBrush(Qt::NoBrush);
-        const double r = toPixelsX(radius);
-        p.drawEllipse(QPointF(toPixelsX(x), toPixelsY(y)), r, r);
+        prepare(p);
+        p.setPen(outlinePen(outlineColor));
+        setInteriorBrush(p);
+        p.drawEllipse(c, rp, rp);
     }
-    DrawOp op = makeOp(DrawOp::Circle, x, y, x, y, radius);
+    DrawOp op = recordedOp(DrawOp::Circle, x, y, x, y);
+    op.radius = static_cast<float>(toTwips(radius));
     op.color = outlineColor;
-    op.fillColor = fillColor;
-    op.fillStyle = fillStyle;
     ops_.push_back(op);
     currentX = x;
     currentY = y;
@@ -255,14 +302,23 @@ void PictureBox::print(const QString& text)
     ensureImage();
     {
         QPainter p(&image_);
+        prepare(p);
         p.setFont(font_);
         p.setPen(toQColor(foreColor));
-        const QFontMetricsF fm(font_, &image_);
-        p.drawText(QPointF(toPixelsX(currentX), toPixelsY(currentY) + fm.ascent()), text);
+        const QFontMetrics fm(font_, &image_);
+        const QPoint topLeft = pixelAt(currentX, currentY);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            line.remove(QLatin1Char('\r'));
+            p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent() + static_cast<int>(i) * fm.height()), line);
+        }
     }
-    DrawOp op = makeOp(DrawOp::Print, currentX, currentY, currentX, currentY);
-    op.color = foreColor;
+    DrawOp op = recordedOp(DrawOp::Print, currentX, currentY, currentX, currentY);
     op.text = text;
+    op.fontSize = font_.pointSizeF();
+    op.bold = font_.bold();
+    op.italic = font_.italic();
     ops_.push_back(op);
     currentX = 0;
     currentY += static_cast<float>(TextHeight(text));
@@ -271,56 +327,73 @@ void PictureBox::print(const QString& text)
 
 double PictureBox::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(font_, const_cast<QImage*>(&image_));
-    return fromPixels(fm.horizontalAdvance(text));
+    const QFontMetrics fm(font_, &image_);
+    int widest = 0;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(QLatin1Char('\r'));
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    }
+    return fromPixels(widest);
 }
 
 double PictureBox::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(font_, const_cast<QImage*>(&image_));
-    const auto lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-    return fromPixels(fm.height() * static_cast<double>(lines));
+    const QFontMetrics fm(font_, &image_);
+    const auto lines = text.count(QLatin1Char('\n')) + 1;
+    return fromPixels(static_cast<double>(fm.height()) * static_cast<double>(lines));
 }
 
 int PictureBox::floodFill(int px, int py, int borderColor)
 {
     ensureImage();
-    DrawOp op = makeOp(DrawOp::FloodFill, static_cast<float>(px), static_cast<float>(py));
+    DrawOp op = recordedOp(DrawOp::FloodFill, 0, 0, 0, 0);
+    op.x1 = static_cast<float>(px);
+    op.y1 = static_cast<float>(py);
     op.color = borderColor;
-    op.fillColor = fillColor;
-    op.fillStyle = fillStyle;
     ops_.push_back(op);
 
     const int w = image_.width();
     const int h = image_.height();
     if (px < 0 || py < 0 || px >= w || py >= h)
         return 0;
-    const QRgb border = toQColor(borderColor).rgb() | 0xFF000000u;
-    auto isBorder = [&](int x, int y) { return (image_.pixel(x, y) | 0xFF000000u) == border; };
-    if (isBorder(px, py))
-        return 0;
-
-    // The region is found first and painted afterwards, so a pattern that leaves
-    // gaps can never make the search revisit pixels.
+    const QRgb border = toQColor(borderColor).rgb();
+    auto isBorder = [&](int x, int y) {
+        return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | 0xFF000000u) == border;
+    };
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    std::vector<std::pair<int, int>> stack;
-    stack.emplace_back(px, py);
-    mask[static_cast<std::size_t>(py) * w + px] = 1;
+    auto open = [&](int x, int y) {
+        return !mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] &&
+               !isBorder(x, y);
+    };
+
+    // Span by span: each popped seed grows into its row's run, whose neighbours above
+    // and below seed the next runs.
     int count = 0;
-    while (!stack.empty()) {
-        const auto [x, y] = stack.back();
-        stack.pop_back();
-        ++count;
-        const int nx[4] = {x + 1, x - 1, x, x};
-        const int ny[4] = {y, y, y + 1, y - 1};
-        for (int k = 0; k < 4; ++k) {
-            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h)
+    std::vector<QPoint> seeds{QPoint(px, py)};
+    while (!seeds.empty()) {
+        const QPoint s = seeds.back();
+        seeds.pop_back();
+        const int y = s.y();
+        if (!open(s.x(), y))
+            continue;
+        int left = s.x();
+        int right = s.x();
+        while (left > 0 && open(left - 1, y))
+            --left;
+        while (right < w - 1 && open(right + 1, y))
+            ++right;
+        std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(y) * w + left, right - left + 1, std::uint8_t{1});
+        count += right - left + 1;
+        for (const int ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny >= h)
                 continue;
-            std::uint8_t& m = mask[static_cast<std::size_t>(ny[k]) * w + nx[k]];
-            if (m || isBorder(nx[k], ny[k]))
-                continue;
-            m = 1;
-            stack.emplace_back(nx[k], ny[k]);
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool o = open(x, ny);
+                if (o && !inRun)
+                    seeds.emplace_back(x, ny);
+                inRun = o;
+            }
         }
     }
     fillRegionWithStyle(mask);
@@ -330,25 +403,25 @@ int PictureBox::floodFill(int px, int py, int borderColor)
 
 void PictureBox::fillRegionWithStyle(const std::vector<std::uint8_t>& mask)
 {
-    if (fillStyle == FillTransparent)
+    if (fillStyle != FillSolid && fillStyle != FillDiagonalCross)
         return;
     const QRgb c = toQColor(fillColor).rgb();
     const int w = image_.width();
     const int h = image_.height();
     for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const std::uint8_t* m = mask.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) {
-            if (!mask[static_cast<std::size_t>(y) * w + x])
-                continue;
-            if (fillStyle == FillSolid || hatchPixel(x, y))
-                image_.setPixel(x, y, c);
+            if (m[x] && (fillStyle == FillSolid || hatchPixel(x, y)))
+                row[x] = c;
         }
     }
 }
 
 int PictureBox::pixel(double xTwips, double yTwips) const
 {
-    const int x = static_cast<int>(std::floor(xTwips / kTwipsPerPixel));
-    const int y = static_cast<int>(std::floor(yTwips / kTwipsPerPixel));
+    const int x = pixelIndex(xTwips / kTwipsPerPixel);
+    const int y = pixelIndex(yTwips / kTwipsPerPixel);
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return -1;
     return fromQColor(QColor(image_.pixel(x, y)));

@@ -4,26 +4,34 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
+
+class QPainter;
 
 namespace forms {
 
 enum FillStyle : int { FillSolid = 0, FillTransparent = 1, FillDiagonalCross = 7 };
 enum class ScaleMode { Twips, Pixels };
 
-// One drawing call as the program made it, in the picture's units at the time.
+// One drawing call as the program made it. Coordinates and radius are twips whatever
+// the scale mode at the time, except FloodFill's seed, which is the pixel it was given.
 struct DrawOp {
     enum Kind { Clear, Line, Box, Circle, Print, FloodFill };
     Kind kind = Clear;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line/Box: corners; Circle/Print/FloodFill: x1, y1
     float radius = 0;
-    int color = 0;      // outline (fore colour, or the circle's own colour)
+    int color = 0;      // outline (fore colour, or the circle's own colour); FloodFill: border
     int fillColor = 0;
     int fillStyle = FillTransparent;
-    QString text;       // Print
+    QString text;       // Print, with the font it was printed in
+    double fontSize = 0;
+    bool bold = false;
+    bool italic = false;
 };
 
 // A picture box that keeps what is drawn on it until it is cleared, also while its
@@ -36,20 +44,25 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // Design geometry in twips; Width() and Height() give back these exact values.
+    // The picture itself is whole pixels, enough of them to cover that size.
     void setTwipsGeometry(double left, double top, double width, double height);
-    double Width() const { return widthTwips_; }
-    double Height() const { return heightTwips_; }
+    // Without a twips geometry (placed in pixels), the pixel size in twips.
+    double Width() const { return widthTwips_ > 0 ? widthTwips_ : width() * double(kTwipsPerPixel); }
+    double Height() const { return heightTwips_ > 0 ? heightTwips_ : height() * double(kTwipsPerPixel); }
 
-    // Inner size in the current scale mode.
+    // Inner size in the current scale mode: whole pixels, or 15 twips to each of them,
+    // so the twips size divided by the pixel size is exactly 15.
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // Coordinates, the current point, text sizes and mouse positions all follow it.
     void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
     ScaleMode scaleMode() const { return scaleMode_; }
 
     // A picture drawn at its own size from the top-left corner; clearing keeps it.
     void setBackgroundPicture(const QImage& picture);
     // Loads an image file as the box's picture (empty picture when the file is
-    // missing or unreadable). Returns whether it loaded.
+    // missing or unreadable); the file name's letter case is ignored, as on the
+    // simulator's file system. Returns whether it loaded.
     bool loadPicture(const QString& path);
     void setPicture(const QImage& picture);
 
@@ -67,6 +80,9 @@ public:
     void setFontItalic(bool italic);
     bool fontItalic() const { return font_.italic(); }
 
+    // Drawing is aliased: a point in the unit square of a pixel sets that pixel, lines
+    // are closed 8-connected runs including both ends, so outlines hold a flood fill.
+
     // Clears to the back colour and the background picture; current point to 0, 0.
     void cls();
     // Absolute segment; the current point becomes (x2, y2).
@@ -79,18 +95,22 @@ public:
     // Box by two absolute corners.
     void boxCorners(float x1, float y1, float x2, float y2);
     // Circle outlined in the fore colour, or in `outlineColor`; filled by fill style.
+    // The current point becomes the centre.
     void circle(float x, float y, float radius);
     void circle(float x, float y, float radius, int outlineColor);
-    // Text with its top-left corner at the current point, transparent background.
-    // Afterwards the current point is at the start of the next line.
+    // Text with its top-left corner at the current point, in the fore colour on a
+    // transparent background. Afterwards the current point is at the start of the
+    // next line (x 0, y one text height further down).
     void print(const QString& text);
+    // Size of the text in the current font and scale mode (whole pixels).
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
 
     // Fills the area around pixel (px, py) that does not have `borderColor`,
-    // 4-connected, with the current fill style and colour. Pixel coordinates, as
-    // on a device context. A seed outside the picture or on the border does nothing.
-    // Returns the number of pixels in the filled area.
+    // 4-connected, with the current fill style and colour (nothing for transparent).
+    // Pixel coordinates, as on a device context. A seed outside the picture or on the
+    // border does nothing. The area is found before it is painted, so a pattern that
+    // leaves gaps cannot make it run on. Returns the number of pixels in the area.
     int floodFill(int px, int py, int borderColor);
 
     // What is on the picture now (one pixel per 15 twips).
@@ -114,12 +134,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    double toPixelsX(double v) const;
-    double toPixelsY(double v) const;
+    double toPixels(double v) const;
+    double toTwips(double v) const;
     double fromPixels(double v) const;
+    QPoint pixelAt(double x, double y) const;
     void ensureImage();
+    void paintBackground(QImage* target) const;
+    void setInteriorBrush(QPainter& p) const;
     void fillRegionWithStyle(const std::vector<std::uint8_t>& mask);
-    void drawBoxPixels(double x1, double y1, double x2, double y2);
+    DrawOp recordedOp(DrawOp::Kind kind, double x1, double y1, double x2, double y2) const;
 
     QImage image_;
     QImage background_;

@@ -1,7 +1,14 @@
 #include "forms/Numbers.h"
 #include "forms/Random.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 using namespace forms;
 
@@ -25,4 +32,167 @@ TEST(Numbers, GeneratorStartsFromTheBasicRuntimeState)
     const float first = rnd(1);
     EXPECT_NEAR(first, 0.7055475, 1e-6);
     EXPECT_EQ(rnd(0), first);
+}
+
+namespace {
+
+// Restores the default locale when a test changes it.
+struct LocaleGuard {
+    QLocale saved;
+    explicit LocaleGuard(const QLocale& use) { QLocale::setDefault(use); }
+    ~LocaleGuard() { QLocale::setDefault(saved); }
+};
+
+} // namespace
+
+TEST(Numbers, LeadingNumberOfATypedAnswer)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const std::string manyZeros(500, '0');
+    const std::string tiny = "0." + manyZeros + "1";
+    const std::string huge = "1" + manyZeros;
+    const Case cases[] = {
+        {"95abc", 95}, {"95,6", 95}, {"95.6", 95.6}, {"170", 170}, {"95 lb", 95}, {"12 34", 12},
+        {"  170", 170}, {"\t5", 5}, {"+5", 5}, {"-5", -5}, {"00012", 12},
+        {".5", 0.5}, {"5.", 5}, {"-.5", -0.5}, {"5.x", 5}, {"1.5.3", 1.5},
+        {"1e5", 1e5}, {"1E5", 1e5}, {"2.5e-1", 0.25}, {"1e", 1}, {"1e+", 1}, {"1ex", 1}, {"7e+2", 700},
+        {"0x10", 0}, {"1e-99", 0}, {"-1e-99", 0}, {tiny.c_str(), 0}, {"0e999999999999", 0},
+        {"1e-99999999999999999999", 0}, {"3.4028234e38", 3.4028234e38}, {"-3.4028234e38", -3.4028234e38},
+        {"", std::nullopt}, {"abc", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
+        {"- 5", std::nullopt}, {"--5", std::nullopt}, {"e5", std::nullopt}, {",5", std::nullopt},
+        {"1e99", std::nullopt}, {"-1e99", std::nullopt}, {"3.5e38", std::nullopt}, {"1e39", std::nullopt},
+        {huge.c_str(), std::nullopt}, {"1e99999999999999999999", std::nullopt},
+        {"inf", std::nullopt}, {"-inf", std::nullopt}, {"Infinity", std::nullopt}, {"nan", std::nullopt},
+        {"NaN", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<double> got = leadingNumber(text);
+        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
+        if (c.value) {
+            EXPECT_EQ(*got, *c.value) << c.text;
+            EXPECT_EQ(val(text), *c.value) << c.text;
+        } else {
+            EXPECT_EQ(val(text), 0.0) << c.text;
+        }
+    }
+}
+
+TEST(Numbers, MinusZeroAndUnderflowReadAsPlainZero)
+{
+    for (const char* text : {"-0", "-0.0", "-1e-60"}) {
+        const double v = val(QString::fromLatin1(text));
+        EXPECT_EQ(v, 0.0) << text;
+        EXPECT_FALSE(std::signbit(v)) << text;
+    }
+}
+
+TEST(Numbers, AnswersUseAFullStopWhateverTheLocale)
+{
+    const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(val(u"95.6"), 95.6);
+    EXPECT_EQ(val(u"95,6"), 95.0);
+    EXPECT_EQ(*parseNumberField(u"12.5"), 12.5);
+}
+
+TEST(Numbers, ValueFitsASingleExactlyAtItsRoundingEdge)
+{
+    // The largest single plus just under half its last place still rounds to it.
+    EXPECT_TRUE(leadingNumber(u"340282356779733661637539395458142568447").has_value());
+    EXPECT_FALSE(leadingNumber(u"340282356779733661637539395458142568448").has_value());
+}
+
+TEST(Numbers, DataFieldMustBeOneWholeNumber)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"12.5", 12.5}, {" 12.5 ", 12.5}, {"-3", -3}, {"0", 0}, {".5", 0.5}, {"1e3", 1000},
+        {"", std::nullopt}, {"  ", std::nullopt}, {"12.5x", std::nullopt}, {"12 5", std::nullopt},
+        {"12,5", std::nullopt}, {"1e99", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"\"12\"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> got = parseNumberField(QString::fromLatin1(c.text));
+        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
+        if (c.value) {
+            EXPECT_EQ(*got, *c.value) << c.text;
+        }
+    }
+}
+
+TEST(Numbers, FixedTextsRoundTheExactValueHalvesAwayFromZero)
+{
+    struct Case { double v; const char* f0; const char* f1; };
+    const Case cases[] = {
+        {2.5, "3", "2.5"}, {-2.5, "-3", "-2.5"}, {-0.5, "-1", "-0.5"}, {0.49999999999999994, "0", "0.5"},
+        {0.05, "0", "0.1"},                        // 0.05000000000000000277...
+        {0.15, "0", "0.1"},                        // 0.14999999999999999444...
+        {static_cast<double>(0.15f), "0", "0.2"},  // 0.15000000596...
+        {9.96, "10", "10.0"}, {-9.96, "-10", "-10.0"}, {-0.4, "0", "-0.4"},
+        {1e20, "100000000000000000000", "100000000000000000000.0"},
+        {51000, "51000", "51000.0"}, {static_cast<double>(170.35f), "170", "170.4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(f0(c.v), QString::fromLatin1(c.f0)) << c.v;
+        EXPECT_EQ(f1(c.v), QString::fromLatin1(c.f1)) << c.v;
+    }
+}
+
+TEST(Numbers, ScreenTextsUseTheSystemSeparatorFilesAFullStop)
+{
+    const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(screenF1(2.25), QStringLiteral("2,3"));
+    EXPECT_EQ(screenF0(2.5), QStringLiteral("3"));
+    EXPECT_EQ(f1(2.25), QStringLiteral("2.3"));
+    EXPECT_EQ(formatFixed(-1.25, 1, QLatin1Char(',')), QStringLiteral("-1,3"));
+}
+
+TEST(Numbers, RoundHalfEvenOnTheExactValue)
+{
+    struct Case { double v; int decimals; double expected; };
+    const Case cases[] = {
+        {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {-3.5, 0, -4}, {2.51, 0, 3},
+        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {0.0625, 3, 0.062}, {0.1875, 3, 0.188},
+        {12.25, 1, 12.2}, {12.75, 1, 12.8}, {12.35, 1, 12.3},  // 12.3499999999999996...
+        {static_cast<double>(12.35f), 1, 12.4},               // 12.3500003814...
+        {static_cast<double>(170.1234f), 3, 170.123}, {-0.04, 1, 0}, {9.9996, 3, 10},
+        {1e300, 3, 1e300},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.v, c.decimals), c.expected) << c.v << " to " << c.decimals;
+    EXPECT_FALSE(std::signbit(roundHalfEven(-0.04, 1)));
+}
+
+TEST(Numbers, PlotPositionsRoundHalvesToEvenWithin16Bits)
+{
+    struct Case { double v; std::int16_t expected; };
+    const Case cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2584.9999, 2585}, {1494.5, 1494}, {1495.5, 1496},
+        {32767.4, 32767}, {32767.5, 32767}, {1e6, 32767}, {-32768.4, -32768}, {-1e6, -32768},
+        {std::numeric_limits<double>::infinity(), 32767}, {std::nan(""), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nearestInt16(c.v), c.expected) << c.v;
+}
+
+TEST(Numbers, ShortestTextIsPlainDecimalThatReadsBack)
+{
+    struct Case { float v; const char* text; };
+    const Case exact[] = {
+        {170.5f, "170.5"}, {0.1f, "0.1"}, {95.6f, "95.6"}, {-12.3f, "-12.3"}, {0.0f, "0"}, {-0.0f, "0"},
+        {51000.0f, "51000"}, {16777216.0f, "16777216"}, {1e10f, "10000000000"}, {1.0f / 3.0f, "0.33333334"},
+    };
+    for (const auto& c : exact)
+        EXPECT_EQ(shortestText(c.v), QString::fromLatin1(c.text)) << c.v;
+
+    const float edges[] = {1e30f, -1e30f, 1e-30f, std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest(), std::numeric_limits<float>::min(),
+                           std::numeric_limits<float>::denorm_min(), 123456.789f, 0.000123f};
+    for (const float v : edges) {
+        const QString text = shortestText(v);
+        EXPECT_FALSE(text.contains(QLatin1Char('e')) || text.contains(QLatin1Char('E'))) << text.toStdString();
+        const std::optional<double> back = parseNumberField(text);
+        ASSERT_TRUE(back.has_value()) << text.toStdString();
+        EXPECT_EQ(static_cast<float>(*back), v) << text.toStdString();
+    }
 }

@@ -1,0 +1,179 @@
+#include "forms/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray everyByte()
+{
+    QByteArray data;
+    for (int i = 0; i < 256; ++i)
+        data.append(static_cast<char>(i));
+    return data + "\r\nmass = 1.5\r\n\xe9t\xe9\n";
+}
+
+} // namespace
+
+TEST(Files, FindFileIgnoresLetterCase)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    writeBytes(dir.filePath("Aircraft.CFG"), "x");
+    writeBytes(dir.filePath("a.txt"), "lower");
+    writeBytes(dir.filePath("A.txt"), "upper");
+    ASSERT_TRUE(dir.mkdir("Panel"));
+
+    struct Case { QString folder; QString name; QString found; };
+    QString backslashed = tmp.path();
+    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const Case cases[] = {
+        {tmp.path(), "aircraft.cfg", "Aircraft.CFG"},
+        {tmp.path(), "AIRCRAFT.cfg", "Aircraft.CFG"},
+        {tmp.path(), "Aircraft.CFG", "Aircraft.CFG"},
+        {tmp.path() + "/", "aircraft.cfg", "Aircraft.CFG"},
+        {backslashed, "aircraft.cfg", "Aircraft.CFG"},
+        {tmp.path(), "A.txt", "A.txt"}, // an exact match wins over another case
+        {tmp.path(), "a.txt", "a.txt"},
+        {tmp.path(), "aircraft.cfg.bak", ""},
+        {tmp.path(), "panel", ""}, // folders are not files
+        {tmp.path(), "", ""},
+        {tmp.path() + "/missing", "aircraft.cfg", ""},
+    };
+    for (const auto& c : cases) {
+        const QString got = findFile(c.folder, c.name);
+        if (c.found.isEmpty()) {
+            EXPECT_TRUE(got.isEmpty()) << c.name.toStdString() << " -> " << got.toStdString();
+        } else {
+            EXPECT_EQ(QFileInfo(got).fileName(), c.found) << c.name.toStdString();
+            EXPECT_TRUE(QFileInfo(got).isFile()) << got.toStdString();
+        }
+    }
+}
+
+TEST(Files, FindFileInTheWorkingFolder)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+    writeBytes("CRJ200.gif", "GIF89a");
+    const QString found = findFile(QString(), "crj200.gif");
+    const QByteArray content = readBytes(found);
+    QDir::setCurrent(saved);
+    EXPECT_EQ(QFileInfo(found).fileName(), QStringLiteral("CRJ200.gif"));
+    EXPECT_EQ(content, QByteArray("GIF89a"));
+}
+
+TEST(Files, ResolvePathComponentByComponent)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    ASSERT_TRUE(dir.mkpath("Aircraft/B737_300"));
+    writeBytes(dir.filePath("Aircraft/B737_300/Aircraft.cfg"), "cfg");
+
+    struct Case { QStringList components; bool found; };
+    const Case cases[] = {
+        {{"aircraft", "b737_300", "aircraft.cfg"}, true},
+        {{"AIRCRAFT\\b737_300", "AIRCRAFT.CFG"}, true},
+        {{"aircraft/B737_300/aircraft.cfg"}, true},
+        {{"aircraft", "b737_300"}, true},
+        {{}, true},
+        {{"aircraft", "b737_200", "aircraft.cfg"}, false},
+        {{"aircraft", "b737_300", "aircraft.cfg", "more"}, false},
+    };
+    for (const auto& c : cases) {
+        const QString got = resolvePath(tmp.path(), c.components);
+        EXPECT_EQ(!got.isEmpty(), c.found) << c.components.join('|').toStdString() << " -> " << got.toStdString();
+    }
+    EXPECT_EQ(readBytes(resolvePath(tmp.path(), {"aircraft", "b737_300", "aircraft.cfg"})), QByteArray("cfg"));
+    EXPECT_TRUE(resolvePath(tmp.path() + "/gone", {"aircraft"}).isEmpty());
+    EXPECT_TRUE(resolvePath(QString(), {"aircraft"}).isEmpty());
+}
+
+TEST(Files, JoinPathAcceptsBackslashes)
+{
+    struct Case { const char* folder; const char* name; const char* joined; };
+    const Case cases[] = {
+        {"a", "b", "a/b"}, {"a/", "/b", "a/b"}, {"", "b", "b"},
+        {"C:\\fs2000\\aircraft", "b737\\aircraft.cfg", "C:/fs2000/aircraft/b737/aircraft.cfg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joinPath(QString::fromLatin1(c.folder), QString::fromLatin1(c.name)), QString::fromLatin1(c.joined));
+}
+
+TEST(Files, CopyIsByteExactAndReplacesTheTarget)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString src = tmp.filePath("aircraft.cfg");
+    const QString dst = tmp.filePath("aircraft.cfg.bak");
+    writeBytes(src, everyByte());
+    writeBytes(dst, "an older and longer backup that must be replaced whole");
+    QString error;
+    ASSERT_TRUE(copyFileExact(src, dst, &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(dst), everyByte());
+    EXPECT_EQ(readBytes(src), everyByte());
+}
+
+TEST(Files, FailedCopyKeepsTheTargetAndSaysWhy)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dst = tmp.filePath("aircraft.cfg.bak");
+    writeBytes(dst, "keep me");
+    QString error;
+    EXPECT_FALSE(copyFileExact(tmp.filePath("missing.cfg"), dst, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(dst), QByteArray("keep me"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"aircraft.cfg.bak"}); // nothing left behind
+}
+
+TEST(Files, WriteWholeFileReportsFailures)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    ASSERT_TRUE(dir.mkdir("aircraft.cfg"));
+    writeBytes(dir.filePath("plain"), "x");
+
+    const QString targets[] = {dir.filePath("aircraft.cfg"), dir.filePath("no/such/folder/x.cfg"),
+                               dir.filePath("plain/x.cfg")};
+    for (const QString& target : targets) {
+        QString error;
+        EXPECT_FALSE(writeWholeFile(target, "data", &error)) << target.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << target.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath("aircraft.cfg")).isDir());
+    EXPECT_EQ(readBytes(dir.filePath("plain")), QByteArray("x"));
+
+    QString error;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("new.cfg"), everyByte(), &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(dir.filePath("new.cfg")), everyByte());
+    QByteArray back;
+    ASSERT_TRUE(readWholeFile(dir.filePath("new.cfg"), &back, &error));
+    EXPECT_EQ(back, everyByte());
+    EXPECT_FALSE(readWholeFile(dir.filePath("gone.cfg"), &back, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
