@@ -16,6 +16,7 @@
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/Files.h"
+#include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
@@ -302,10 +303,7 @@ void Boeing::buildControls()
     Label2 = makeLabel(c, nullptr, "Label2", QStringLiteral("Longitudinal Balance"), 7200, 3225, 2295, 255);
     Label3 = makeLabel(c, nullptr, "Label3", QStringLiteral("Lateral Balance"), 7200, 3840, 2295, 255);
     Label1 = makeLabel(c, nullptr, "Label1", QStringLiteral("Demonstrated configuration"), 120, 2400, 3855, 375);
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPointSizeF(9.75);
-    heading.setBold(true);
-    Label1->setFont(heading);
+    Label1->setFont(forms::arialFont(9.75, true));
 
     makeLabel(c, lblbow, nullptr, QStringLiteral("Label1"), 240, 2760, 3735, 255);
     makeLabel(c, lblpax, nullptr, QStringLiteral("Label1"), 240, 3000, 3735, 255);

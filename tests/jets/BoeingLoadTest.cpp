@@ -56,7 +56,7 @@ TEST_F(BoeingTest, ControlsStandAtTheirDesignPositionsWithTheirCaptions)
         EXPECT_EQ(label->text(), QLatin1String(c.caption));
     }
     const QFont heading = window().Label1->font();
-    EXPECT_EQ(heading.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(heading.families().value(0), QStringLiteral("Arial"));
     EXPECT_TRUE(heading.bold());
     EXPECT_DOUBLE_EQ(heading.pointSizeF(), 9.75);
 
