@@ -143,5 +143,43 @@ TEST_F(BoeingTypesTest, AutomaticLoadsOnTheB737300StayInTheirRanges)
     }
 }
 
+TEST_F(BoeingTypesTest, RenderedWindowShowsPlanDiscsFillsAndHoverBox)
+{
+    for (const char* key : {"B757-200", "B737-300"}) {
+        SCOPED_TRACE(key);
+        load(key);
+        const int fwd = stationNamed(QStringLiteral("Lower Deck Cargo Forward"));
+        const int aft = stationNamed(QStringLiteral("Lower Deck Cargo Aft"));
+        for (int i = 0; i < 40; i += 3)
+            setWeight(i, 170);
+        setWeight(fwd, 1500);
+        setWeight(aft, 99999); // overloaded
+        window().cargocheck(0);
+        const auto& st = state().stations;
+        hover(st.stationPlotX[3], st.stationPlotY[3]);
+        window().show();
+        const QImage shot = window().grab().toImage();
+        if (const QByteArray out = qgetenv("STAVELL_RENDER_DIR"); !out.isEmpty())
+            shot.save(QDir(QString::fromLocal8Bit(out)).filePath(QLatin1String(key) + QStringLiteral("-window.png")));
+
+        const QPoint origin = window().Picture1->mapTo(&window(), QPoint(0, 0));
+        auto at = [&](double x, double y) {
+            return forms::fromQColor(
+                shot.pixelColor(origin + QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15))));
+        };
+        EXPECT_EQ(at(st.stationPlotX[0], st.stationPlotY[0]), forms::kGreen);
+        EXPECT_EQ(at(st.stationPlotX[1], st.stationPlotY[1]), forms::kWhite);
+        int red = 0, green = 0;
+        for (int dx = -300; dx <= 300; dx += 15)
+            for (int dy = -150; dy <= 150; dy += 15) {
+                green += at(st.stationPlotX[fwd] + dx, st.stationPlotY[fwd] + dy) == forms::kGreen;
+                red += at(st.stationPlotX[aft] + dx, st.stationPlotY[aft] + dy) == forms::kRed;
+            }
+        EXPECT_GT(green, 10);
+        EXPECT_GT(red, 10);
+        window().hide();
+    }
+}
+
 } // namespace
 } // namespace jettest
