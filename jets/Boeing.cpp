@@ -11,10 +11,10 @@
 #include "core/Catalogue.h"
 #include "core/Configuration.h"
 #include "core/LoadState.h"
+#include "core/PlanDrawing.h"
 #include "core/Status.h"
 
 #include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace stavell::jets {
 namespace {
@@ -81,8 +80,6 @@ constexpr int kCargoClickZone = 100;
 constexpr double kPersonHoverZone = 0.75;
 constexpr double kCargoHoverZone = 2.5;
 constexpr double kHoverGap = 0.75;
-constexpr double kHoverRightLimit = 9435;
-constexpr double kHoverFontSize = 8;
 
 constexpr double kLoadedDiscRadius = 45;
 
@@ -152,14 +149,6 @@ const JetType* typeFor(const QString& key)
     return nullptr;
 }
 
-void setPlotPoint(int i, double x, double y)
-{
-    if (i < 0 || i >= kPlotSlots)
-        return;
-    state().stations.stationPlotX[at(i)] = forms::nearestInt16(x);
-    state().stations.stationPlotY[at(i)] = forms::nearestInt16(y);
-}
-
 // The cargo stations a type plots on its lower deck, and whether the others stand on
 // the main deck.
 struct LowerDeckRange {
@@ -214,17 +203,21 @@ double twipsPerPixel(forms::PictureBox& plan)
     return twips / pixels;
 }
 
-// A typed weight: only a positive number that fits a single loads a station.
-std::optional<float> askWeight(const QString& name, const QString& title, const QString& defaultAnswer)
+// An empty station asks for its weight and takes only a positive one; a loaded one
+// is emptied.
+void loadOrEmpty(int i, const QString& title, const QString& defaultAnswer)
 {
-    const QString answer = forms::inputBox(name + QStringLiteral(" weight in lbs"), title, defaultAnswer);
-    const std::optional<double> v = forms::leadingNumber(answer);
-    if (!v)
-        return std::nullopt;
-    const auto w = static_cast<float>(*v);
-    if (!(w > 0))
-        return std::nullopt;
-    return w;
+    float& paxWeight = state().status.paxWeight;
+    if (weight(i) == 0) {
+        const float w = promptWeight(i, title, defaultAnswer);
+        if (w > 0) {
+            weight(i) = w;
+            paxWeight += w;
+        }
+    } else {
+        paxWeight -= weight(i);
+        weight(i) = 0;
+    }
 }
 
 float weightSum(int first, int end)
@@ -233,11 +226,6 @@ float weightSum(int first, int end)
     for (int i = first; i < end; ++i)
         sum += weight(i);
     return sum;
-}
-
-QString hoverText(const QString& name, float w)
-{
-    return QLatin1Char(' ') + name + QLatin1Char(' ') + forms::screenF0(w) + QStringLiteral(" lb.");
 }
 
 QLabel* makeLabel(QWidget* parent, QLabel* label, const char* name, const QString& caption, double left, double top,
@@ -399,9 +387,8 @@ void Boeing::redraw(std::int16_t drawScale)
     for (int i = 0; i < persons; ++i) {
         if (!(weight(i) > 0))
             continue;
-        plan.fillStyle = forms::FillSolid;
-        plan.fillColor = forms::kGreen;
-        plan.circle(st.stationPlotX[at(i)], st.stationPlotY[at(i)], kLoadedDiscRadius, forms::kBlack);
+        drawDot(plan, st.stationPlotX[at(i)], st.stationPlotY[at(i)], kLoadedDiscRadius, forms::kGreen,
+                forms::kBlack);
         plan.fillStyle = forms::FillTransparent;
     }
 
@@ -422,44 +409,14 @@ void Boeing::redraw(std::int16_t drawScale)
 void Boeing::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
 {
     const Ranges r = ranges();
-    auto& st = state().stations;
-    auto& paxWeight = state().status.paxWeight;
-    auto inZone = [&](int i, int zone) {
-        const int x = st.stationPlotX[at(i)];
-        const int y = st.stationPlotY[at(i)];
-        return x - zone < X && X < x + zone && y - zone < Y && Y < y + zone;
-    };
-
     const int persons = plotEnd(r.persons);
-    for (int i = 0; i < persons; ++i) {
-        if (!inZone(i, kPersonClickZone) || Button != 1)
-            continue;
-        if (weight(i) == 0) {
-            if (const auto w = askWeight(st.stationName[at(i)], QStringLiteral("Pax Details"), QStringLiteral("170"))) {
-                weight(i) = *w;
-                paxWeight += *w;
-            }
-        } else {
-            paxWeight -= weight(i);
-            weight(i) = 0;
-        }
-    }
-
+    for (int i = 0; i < persons; ++i)
+        if (Button == 1 && onStation(i, kPersonClickZone, kPersonClickZone, X, Y))
+            loadOrEmpty(i, QStringLiteral("Pax Details"), QStringLiteral("170"));
     const int end = plotEnd(r.end);
-    for (int i = r.persons; i < end; ++i) {
-        if (!inZone(i, kCargoClickZone))
-            continue;
-        if (weight(i) == 0) {
-            if (const auto w =
-                    askWeight(st.stationName[at(i)], QStringLiteral("Cargo details"), QStringLiteral("1000"))) {
-                weight(i) = *w;
-                paxWeight += *w;
-            }
-        } else {
-            paxWeight -= weight(i);
-            weight(i) = 0;
-        }
-    }
+    for (int i = r.persons; i < end; ++i)
+        if (onStation(i, kCargoClickZone, kCargoClickZone, X, Y))
+            loadOrEmpty(i, QStringLiteral("Cargo details"), QStringLiteral("1000"));
 
     cargocheck(0);
     redraw(drawScale_);
@@ -477,25 +434,12 @@ void Boeing::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
     const int end = plotEnd(r.end);
     for (int i = 0; i < end; ++i) {
         const double h = (i < r.persons ? kPersonHoverZone : kCargoHoverZone) * s;
-        const double x = st.stationPlotX[at(i)];
-        const double y = st.stationPlotY[at(i)];
-        if (!(x - h < X && X < x + h && y - h < Y && Y < y + h && weight(i) > 0))
+        if (!onStation(i, h, h, X, Y) || !(weight(i) > 0))
             continue;
-        plan.setFontSize(kHoverFontSize);
-        plan.fillColor = forms::kWhite;
-        plan.fillStyle = forms::FillSolid;
         QString t = hoverText(st.stationName[at(i)], weight(i));
         if (weight(i) > st.stationMaxWeight[at(i)])
             t += st.stationWarning[at(i)];
-        const double tw = plan.TextWidth(t);
-        const double th = plan.TextHeight(t);
-        const double gap = kHoverGap * s;
-        const double x0 = x + gap + tw < kHoverRightLimit ? x + gap : x - gap - tw;
-        const double y0 = y - th / 2;
-        plan.box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(tw), static_cast<float>(th));
-        plan.currentX = static_cast<float>(x0);
-        plan.currentY = static_cast<float>(y0);
-        plan.print(t);
+        drawLabelBox(plan, st.stationPlotX[at(i)], st.stationPlotY[at(i)], kHoverGap * s, t);
         plan.fillStyle = forms::FillTransparent;
         plan.fillColor = forms::kGreen;
     }
