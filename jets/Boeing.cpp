@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
 
 #include <algorithm>
 #include <array>
@@ -228,18 +227,6 @@ float weightSum(int first, int end)
     return sum;
 }
 
-QLabel* makeLabel(QWidget* parent, QLabel* label, const char* name, const QString& caption, double left, double top,
-                  double width, double height)
-{
-    if (!label)
-        label = new QLabel(parent);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    label->setText(caption);
-    forms::place(label, left, top, width, height);
-    return label;
-}
-
 } // namespace
 
 std::span<const JetType> builtInJetTypes()
@@ -288,29 +275,30 @@ void Boeing::buildControls()
     Picture4->setTwipsGeometry(7200, 2880, 2295, 375);
     Picture3->setTwipsGeometry(7500, 3480, 1695, 375);
 
-    Label2 = makeLabel(c, nullptr, "Label2", QStringLiteral("Longitudinal Balance"), 7200, 3225, 2295, 255);
-    Label3 = makeLabel(c, nullptr, "Label3", QStringLiteral("Lateral Balance"), 7200, 3840, 2295, 255);
-    Label1 = makeLabel(c, nullptr, "Label1", QStringLiteral("Demonstrated configuration"), 120, 2400, 3855, 375);
+    Label2 = forms::makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Longitudinal Balance"), 7200, 3225, 2295,
+                              255);
+    Label3 = forms::makeLabel(c, QStringLiteral("Label3"), QStringLiteral("Lateral Balance"), 7200, 3840, 2295, 255);
+    Label1 = forms::makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Demonstrated configuration"), 120, 2400,
+                              3855, 375);
     Label1->setFont(forms::arialFont(9.75, true));
 
-    makeLabel(c, lblbow, nullptr, QStringLiteral("Label1"), 240, 2760, 3735, 255);
-    makeLabel(c, lblpax, nullptr, QStringLiteral("Label1"), 240, 3000, 3735, 255);
-    makeLabel(c, lblmf, nullptr, QStringLiteral("Label1"), 240, 3240, 3735, 255);
-    makeLabel(c, lbltot, nullptr, QStringLiteral("Label1"), 240, 3480, 3735, 255);
-    makeLabel(c, warning, nullptr, QStringLiteral("Label3"), 240, 3840, 3735, 255);
-    makeLabel(c, lblpass, nullptr, QStringLiteral("Label2"), 6960, 2160, 2055, 255);
-    makeLabel(c, lblmaxtow, nullptr, QStringLiteral("Label3"), 6960, 2400, 2295, 375);
-    makeLabel(c, lblmaxfuel, nullptr, QStringLiteral("Label4"), 6960, 2640, 2535, 375);
+    // The status labels keep their design captions until the first evaluation.
+    const struct {
+        QLabel* label;
+        const char* caption;
+        double left, top, width, height;
+    } status[] = {
+        {lblbow, "Label1", 240, 2760, 3735, 255},    {lblpax, "Label1", 240, 3000, 3735, 255},
+        {lblmf, "Label1", 240, 3240, 3735, 255},     {lbltot, "Label1", 240, 3480, 3735, 255},
+        {warning, "Label3", 240, 3840, 3735, 255},   {lblpass, "Label2", 6960, 2160, 2055, 255},
+        {lblmaxtow, "Label3", 6960, 2400, 2295, 375}, {lblmaxfuel, "Label4", 6960, 2640, 2535, 375},
+    };
+    for (const auto& l : status) {
+        l.label->setText(QLatin1String(l.caption));
+        forms::place(l.label, l.left, l.top, l.width, l.height);
+    }
 
-    // A rule from x 120 to 3960 at y 3465.
-    Line1 = new QFrame(c);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(forms::twipsToPixels(120), forms::twipsToPixels(3465),
-                       forms::twipsToPixels(3960) - forms::twipsToPixels(120), 1);
-    Line1->setAutoFillBackground(true);
-    QPalette linePalette = Line1->palette();
-    linePalette.setColor(QPalette::Window, forms::toQColor(forms::kBlack));
-    Line1->setPalette(linePalette);
+    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 3960, 120, 3465);
 }
 
 void Boeing::buildMenus()
