@@ -1,6 +1,7 @@
 #include "BoeingTestFixture.h"
 
 #include <QImage>
+#include <QLabel>
 
 namespace jettest {
 namespace {
@@ -67,6 +68,9 @@ TEST_F(BoeingTypesTest, HoldsPlotOnTheLowerDeck)
     } cases[] = {
         {"B737-300", "Lower Deck Cargo Forward", 3535, 1470},
         {"B757-200", "Lower Deck Cargo Forward", 2700, 1620}, // 3 ft below the drawn centre line
+        {"DC-9-30F", "Container 1", 2585, 585},
+        {"DC-9-30F", "Lower Deck Cargo Forward", 3478, 1495}, // 3477.5 to even
+        {"DC-9-30F", "Lower Deck Cargo Aft", 6305, 1495},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -143,13 +147,61 @@ TEST_F(BoeingTypesTest, AutomaticLoadsOnTheB737300StayInTheirRanges)
     }
 }
 
+TEST_F(BoeingTypesTest, FreighterLightLoadSharesTheZeroFuelBudget)
+{
+    load("DC-9-30F");
+    ASSERT_EQ(state().limits.maxZeroFuelWeight - state().limits.basicOperatingWeight, 30570);
+    const double ratio = 30570.0 / 54300.0;
+    for (int k = 0; k < 3; ++k) {
+        window().mnulight_Click();
+        for (int i = 3; i <= 4; ++i) {
+            const float m = state().stations.stationMaxWeight[i];
+            EXPECT_GE(weight(i), m * 0.05f) << i;
+            EXPECT_LT(weight(i), m * 0.33f) << i;
+        }
+        for (int i = 5; i <= 14; ++i) {
+            const double m = state().stations.stationMaxWeight[i];
+            EXPECT_GE(weight(i), ratio * m * 0.05 - 0.01) << i;
+            EXPECT_LT(weight(i), ratio * m * 0.33) << i;
+        }
+        EXPECT_EQ(window().lblpass->text(), QStringLiteral("Containers  10 / 10"));
+    }
+}
+
+TEST_F(BoeingTypesTest, B767ZonesStartAtItsForwardContainers)
+{
+    load("B767-300ER");
+    ASSERT_EQ(state().layout.personStationCount, 269);
+    for (int i = 269; i < 284; ++i)
+        setWeight(i, 3000);
+    setWeight(284, 1);
+    window().cargocheck(0);
+    int marked = 0;
+    for (int i = 269; i < 300; ++i)
+        marked += !state().stations.stationWarning[i].isEmpty();
+    EXPECT_EQ(marked, 16);
+    EXPECT_TRUE(state().stations.stationWarning[285].isEmpty());
+}
+
+TEST_F(BoeingTypesTest, Dc8MarksOverloadsOnEveryRedraw)
+{
+    load("DC-8-71F");
+    const int p = static_cast<int>(state().layout.personStationCount);
+    setWeight(p, state().stations.stationMaxWeight[p] + 1);
+    window().redraw(window().drawScale());
+    EXPECT_EQ(state().stations.stationWarning[p], QStringLiteral(" Container Overload"));
+    ASSERT_FALSE(opsOf(forms::DrawOp::FloodFill).empty());
+    EXPECT_EQ(opsOf(forms::DrawOp::FloodFill)[0].fillColor, forms::kRed);
+}
+
 TEST_F(BoeingTypesTest, RenderedWindowShowsPlanDiscsFillsAndHoverBox)
 {
-    for (const char* key : {"B757-200", "B737-300"}) {
+    for (const char* key : {"B757-200", "B737-300", "DC-9-30F", "B767-300ER", "MD-90-30", "DC-8-71F",
+                            "B727-212ADV", "B737-200ADV", "B757-200F"}) {
         SCOPED_TRACE(key);
         load(key);
-        const int fwd = stationNamed(QStringLiteral("Lower Deck Cargo Forward"));
-        const int aft = stationNamed(QStringLiteral("Lower Deck Cargo Aft"));
+        const int fwd = static_cast<int>(state().layout.personStationCount); // the first cargo station
+        const int aft = lastStation();
         for (int i = 0; i < 40; i += 3)
             setWeight(i, 170);
         setWeight(fwd, 1500);
