@@ -55,6 +55,17 @@ TEST_F(BoeingTest, ClicksHandleEveryStationWhoseZoneHoldsThePointer)
     }
 }
 
+TEST_F(BoeingTest, StationAtTheEdgeOfThe16BitRangeIsHitLikeAnyOther)
+{
+    loadTestJet();
+    state().stations.stationArm[kSeat1A] = -1000; // far aft: beyond what a plot point holds
+    window().redraw(window().drawScale());
+    ASSERT_EQ(state().stations.stationPlotX[kSeat1A], 32767);
+    answer({QStringLiteral("80")});
+    click(kLeft, 32720, 600);
+    EXPECT_EQ(weight(kSeat1A), 80);
+}
+
 TEST_F(BoeingTest, ClickOnALoadedStationEmptiesItWithoutAPrompt)
 {
     loadTestJet();
