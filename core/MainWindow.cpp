@@ -89,15 +89,7 @@ MainWindow::MainWindow(QWidget* parent)
     lblmf = label("lblmf", QStringLiteral("Label1"), 120, 2880, 3660, 255);
     lbltot = label("lbltot", QStringLiteral("Label1"), 480, 3120, 3300, 255);
 
-    Line1 = new QFrame(client_);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::NoFrame);
-    Line1->setAutoFillBackground(true);
-    QPalette linePalette = Line1->palette();
-    linePalette.setColor(QPalette::Window, Qt::black);
-    Line1->setPalette(linePalette);
-    Line1->setGeometry(forms::twipsToPixels(600), forms::twipsToPixels(3120),
-                       forms::twipsToPixels(3600 - 600) + 1, 1);
+    Line1 = forms::makeRule(client_, QStringLiteral("Line1"), 600, 3600, 3120);
 
     Command1 = new QPushButton(QStringLiteral("Command1"), client_);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -20,18 +20,6 @@ void place(QWidget* widget, double left, double top, double width, double height
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-QFrame* horizontalLine(QWidget* parent, double x1, double x2, double y)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    line->setPalette(p);
-    line->setGeometry(twipsToPixels(x1), twipsToPixels(y), twipsToPixels(x2) - twipsToPixels(x1) + 1, 1);
-    return line;
-}
-
 QColor toQColor(int color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);

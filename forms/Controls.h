@@ -17,10 +17,6 @@ int twipsToPixels(double twips);
 // Places a control by its design geometry in twips.
 void place(QWidget* widget, double left, double top, double width, double height);
 
-// A line control across from (x1, y) to (x2, y), twips: one black pixel high, both
-// end points included.
-QFrame* horizontalLine(QWidget* parent, double x1, double x2, double y);
-
 // Colours are numbers with red in the low byte: 255 red, 65280 green, 16711680 blue.
 QColor toQColor(int color);
 int fromQColor(const QColor& color);

@@ -224,14 +224,7 @@ void CRJ200::buildControls()
     forms::place(lblmaxtow, 7080, 2160, 2295, 375);
     forms::place(lblmaxfuel, 7080, 2400, 2535, 375);
 
-    Line1 = new QFrame(c);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(forms::twipsToPixels(240), forms::twipsToPixels(3225),
-                       forms::twipsToPixels(4080) - forms::twipsToPixels(240), 1);
-    Line1->setAutoFillBackground(true);
-    QPalette linePalette = Line1->palette();
-    linePalette.setColor(QPalette::Window, forms::toQColor(forms::kBlack));
-    Line1->setPalette(linePalette);
+    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 240, 4080, 3225);
 
     Label2 = makeLabel(c, "Label2", QStringLiteral("Longitudinal Balance"), 7320, 2985, 2295, 255);
     Label3 = makeLabel(c, "Label3", QStringLiteral("Lateral Balance"), 7320, 3600, 2295, 255);

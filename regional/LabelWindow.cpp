@@ -197,8 +197,7 @@ void LabelWindow::buildStatusBlock()
     warning->hide();
 
     const QLineF& l = type_.line1;
-    QFrame* line1 = forms::horizontalLine(client(), l.x1(), l.x2(), l.y1());
-    line1->setObjectName(QStringLiteral("Line1"));
+    forms::makeRule(client(), QStringLiteral("Line1"), l.x1(), l.x2(), l.y1());
 
     Picture4->setTwipsGeometry(type_.picture4.left, type_.picture4.top, type_.picture4.width, type_.picture4.height);
     Picture3->setTwipsGeometry(type_.picture3.left, type_.picture3.top, type_.picture3.width, type_.picture3.height);
