@@ -1,8 +1,38 @@
 #include "Application.h"
 
+#include "Catalogue.h"
+#include "LoadWindow.h"
+#include "MainWindow.h"
+#include "Status.h"
+
+#include "forms/Files.h"
+#include "forms/PictureBox.h"
+
+#include <QDir>
+
 namespace stavell {
 
-void selectAircraft() {}
-void showMainWindow() {}
+void selectAircraft()
+{
+    MainWindow& main = form1();
+    main.PicDHC->setVisible(true);
+    const QString key = typeKey();
+    const QString picture = pictureFor(key);
+    if (!picture.isEmpty()) {
+        // A missing picture leaves the box blank.
+        main.PicDHC->loadPicture(forms::findFile(QDir::currentPath(), picture));
+        if (LoadWindow* window = loadWindowFor(key)) {
+            window->Form_Load();
+            window->mnuload_Click();
+            showStatus(*window);
+        }
+    }
+    main.showSummary();
+}
+
+void showMainWindow()
+{
+    form1().show();
+}
 
 } // namespace stavell

@@ -93,14 +93,18 @@ bool readWholeFile(const QString& path, QByteArray* data, QString* error)
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered short write only shows in commit(), which renames the
+    // truncated file into place all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    if (file.write(data) != data.size()) {
+    const qint64 written = file.write(data);
+    if (written != data.size()) {
         if (error)
-            *error = file.errorString();
+            *error = written < 0 ? file.errorString()
+                                 : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(data.size());
         file.cancelWriting();
         return false;
     }

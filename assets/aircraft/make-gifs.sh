@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Draws the aircraft side views (svg/*.svg) and turns them into the GIF pictures the
+# main window shows, 164 x 117 pixels each. Needs python3 and ImageMagick's convert.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v convert >/dev/null; then
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends imagemagick
+fi
+
+python3 "$here/draw_aircraft.py" "$here/svg"
+for svg in "$here"/svg/*.svg; do
+    name=$(basename "$svg" .svg)
+    convert -density 192 -background white "$svg" -flatten -resize '164x117!' -colors 128 "$here/$name.gif"
+    echo "$name.gif"
+done

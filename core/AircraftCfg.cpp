@@ -1,0 +1,189 @@
+#include "AircraftCfg.h"
+
+#include "forms/Numbers.h"
+#include "forms/Random.h"
+
+#include <algorithm>
+
+namespace stavell {
+namespace {
+
+constexpr char kHeader[] = "[WEIGHT_AND_BALANCE]";
+constexpr qsizetype kHeaderLength = sizeof(kHeader) - 1;
+// Persons above this count go into aircraft.cfg as one station.
+constexpr float kMaxSeparatePersons = 55;
+
+const QByteArray kDashes = QByteArrayLiteral("//                     -------------------");
+
+bool startsSection(QByteArrayView line)
+{
+    return line.contains('[') && !isSectionHeader(line);
+}
+
+// Generated lines are one byte a character, like the load file their names come from.
+QByteArray bytes(const QString& text)
+{
+    return text.toLatin1();
+}
+
+QByteArray stationLine(int number, float weight, float arm, float lateral, float vertical, const QString& name)
+{
+    return bytes(QStringLiteral("station_load.") + forms::f0(number) + QStringLiteral(" = ") + forms::f0(weight) +
+                 QStringLiteral(", ") + forms::f1(arm) + QStringLiteral(", ") + forms::f1(lateral) +
+                 QStringLiteral(", ") + forms::f1(vertical) + QStringLiteral(" // ") + name);
+}
+
+int clampedCount(float count)
+{
+    return std::clamp(static_cast<int>(count), 0, kStationSlots);
+}
+
+} // namespace
+
+bool isSectionHeader(QByteArrayView line)
+{
+    for (qsizetype i = 0; i + kHeaderLength <= line.size(); ++i) {
+        if (line[i] == '[' && qstrnicmp(line.data() + i, kHeader, static_cast<size_t>(kHeaderLength)) == 0)
+            return true;
+    }
+    return false;
+}
+
+int sectionLength(const QList<QByteArray>& lines)
+{
+    const auto start = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return isSectionHeader(l); });
+    if (start == lines.end())
+        return 0;
+    const auto end = std::find_if(start + 1, lines.end(), [](const QByteArray& l) { return startsSection(l); });
+    return static_cast<int>(end - start);
+}
+
+CfgBuffer readCfgBuffer(const QByteArray& fileData)
+{
+    CfgBuffer cfg;
+    cfg.cfgLines = fileData.split('\n');
+    if (!cfg.cfgLines.isEmpty() && cfg.cfgLines.back().isEmpty())
+        cfg.cfgLines.removeLast(); // the last line end, or an empty file
+    for (QByteArray& line : cfg.cfgLines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    cfg.sectionLineCount = static_cast<float>(sectionLength(cfg.cfgLines));
+    if (cfg.sectionLineCount == 0) {
+        cfg.cfgLines.append(QByteArray());
+        cfg.cfgLines.append(QByteArray(kHeader));
+    }
+    cfg.cfgLineCount = static_cast<int>(cfg.cfgLines.size());
+    return cfg;
+}
+
+QString configurationText(const StationLayout& lay)
+{
+    const float c1 = lay.classSeats1;
+    const float c2 = lay.classSeats2;
+    const float c3 = lay.classSeats3;
+    const float t = c2 + c1 + c3;
+    QString classes;
+    if (t == 0)
+        return QStringLiteral("Crago Configuration");
+    if (t == c1 || t == c2 || t == c3)
+        classes = QStringLiteral(" one class ");
+    else if (t == c1 + c2 || t == c2 + c3 || t == c1 + c3)
+        classes = QStringLiteral(" two class ");
+    else
+        classes = QStringLiteral(" three class ");
+    return classes + forms::f0(t) + QStringLiteral(" passangers.");
+}
+
+QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, const QDate& date)
+{
+    const AircraftLimits& lim = st.limits;
+    const StationLayout& lay = st.layout;
+    const StationTable& s = st.stations;
+    const LoadStatus& status = st.status;
+
+    const int persons = clampedCount(lay.personStationCount);
+    float personW = 0, armMoment = 0, latMoment = 0, vertMoment = 0;
+    for (int i = 0; i < persons; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        personW += s.stationWeight[k];
+        armMoment += s.stationArm[k] * s.stationWeight[k];
+        latMoment += s.stationLateral[k] * s.stationWeight[k];
+        vertMoment += s.stationVertical[k] * s.stationWeight[k];
+    }
+    float personArm = 0, personLat = 0, personVert = 0;
+    if (personW != 0) {
+        personArm = armMoment / personW;
+        personLat = latMoment / personW;
+        personVert = vertMoment / personW;
+    }
+
+    const float total = status.paxWeight + status.allowableFuel + lim.basicOperatingWeight;
+    QList<QByteArray> out;
+    const auto add = [&out](const QString& line) { out.append(bytes(line)); };
+    add(QStringLiteral("// Weight and Balance edited by Stavell 2.0 on ") + forms::dateText(date));
+    add(QStringLiteral("// ") + typeKey + QStringLiteral(" configuration") + configurationText(lay));
+    add(QStringLiteral("// MaxTakeoff Weight = ") + forms::f0(lim.maxTakeoffWeight) + QStringLiteral("lb"));
+    add(QStringLiteral("// Max Landing Weight = ") + forms::f0(lim.maxLandingWeight) + QStringLiteral("lb"));
+    add(QStringLiteral("// Max Fuel Capacity = ") + forms::f0(lim.fuelCapacity) + QStringLiteral("lb "));
+    add(QString());
+    add(QStringLiteral("//         Empty Weight = ") + forms::f0(lim.basicOperatingWeight) + QStringLiteral(" lb"));
+    add(QStringLiteral("// Total Stavell Weight = ") + forms::f0(status.paxWeight) + QStringLiteral(" lb"));
+    add(QStringLiteral("//  Allowable Fuel load = ") + forms::f0(status.allowableFuel) + QStringLiteral(" lb "));
+    out.append(kDashes);
+    add(QStringLiteral("//         Total weight = ") + forms::f0(total) + QStringLiteral(" lb "));
+    out.append(kDashes);
+    add(QString());
+    add(QStringLiteral("Empty_weight = ") + forms::f0(lim.basicOperatingWeight) +
+        QStringLiteral(" // Weight in pounds "));
+    add(QStringLiteral("empty_weight_cg_position=0.0, 0, 0"));
+    add(QStringLiteral(" "));
+
+    if (lay.personStationCount <= kMaxSeparatePersons) {
+        add(QStringLiteral("max_number_of_stations = ") + forms::f0(lay.stationCount));
+        const int n = clampedCount(lay.stationCount);
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            out.append(stationLine(i, s.stationWeight[k], s.stationArm[k], s.stationLateral[k], s.stationVertical[k],
+                                   s.stationName[k]));
+        }
+    } else {
+        add(QStringLiteral("max_number_of_stations = ") + forms::f0(lay.cargoStationCount + 1));
+        out.append(bytes(QStringLiteral("station_load.0 = ") + forms::f0(personW) + QStringLiteral(", ") +
+                         forms::f1(personArm) + QStringLiteral(", ") + forms::f1(personLat) + QStringLiteral(", ") +
+                         forms::f1(personVert) + QStringLiteral(" // All Personel (Crew + Passengers)")));
+        const int end = std::min(persons + clampedCount(lay.cargoStationCount), kStationSlots);
+        for (int i = persons; i < end; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            out.append(stationLine(i - persons + 1, s.stationWeight[k], s.stationArm[k], s.stationLateral[k],
+                                   s.stationVertical[k], s.stationName[k]));
+        }
+    }
+    add(QStringLiteral(" "));
+    return out;
+}
+
+QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
+{
+    QByteArray out;
+    const int count = std::min(cfg.cfgLineCount, static_cast<int>(cfg.cfgLines.size()));
+    bool replaced = false;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray& line = cfg.cfgLines[i];
+        out += line;
+        out += "\r\n";
+        if (replaced || !isSectionHeader(line))
+            continue;
+        replaced = true;
+        for (const QByteArray& row : section) {
+            out += row;
+            out += "\r\n";
+        }
+        // The rest of the old section goes; when the header was appended there is none.
+        if (cfg.sectionLineCount > 0)
+            i += static_cast<int>(cfg.sectionLineCount) - 1;
+    }
+    return out;
+}
+
+} // namespace stavell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LoadState.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace stavell {
+
+// Whether a line holds the section header, letter case ignored.
+bool isSectionHeader(QByteArrayView line);
+
+// aircraft.cfg as it is held in memory: its lines as bytes without their line ends
+// (CR LF or LF), the length of its first [WEIGHT_AND_BALANCE] section, and, when it has
+// none, an empty line and the header appended so that a save adds the section at the end.
+CfgBuffer readCfgBuffer(const QByteArray& fileData);
+
+// Lines of the first section, header and any header lines inside it included; 0 when
+// there is none.
+int sectionLength(const QList<QByteArray>& lines);
+
+// The comment's description of the cabin, from the class seat counts.
+QString configurationText(const StationLayout& layout);
+
+// The lines written after the header in place of the old section.
+QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, const QDate& date);
+
+// The whole file: every held line with CR LF, the old section replaced by `section`.
+QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section);
+
+} // namespace stavell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+
+namespace stavell {
+
+// The kilogram and pound converter in the main window's frame "Converter". One unit
+// is edited in its text box while the other shows, converted, in the label beneath
+// the other text box; a click switches which unit is edited.
+class WeightConverter : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit WeightConverter(QWidget* parent = nullptr);
+
+    static constexpr double kPoundsPerKilogram = 2.2;
+
+    QLineEdit* Textkg = nullptr;
+    QLabel* Labelkg = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* TextLB = nullptr;
+    QLabel* Labellb = nullptr;
+    QLabel* Label2 = nullptr;
+
+    // Every change of a text converts at once; setting the other text runs its own
+    // change handler, nested, until a text is set to what it already holds.
+    void Textkg_Change();
+    void TextLB_Change();
+
+    void Textkg_Click();
+    void TextLB_Click();
+    void Labelkg_Click();
+    void Labellb_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showEdited(bool kilograms);
+};
+
+} // namespace stavell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "LoadState.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace stavell {
+
+inline constexpr const char* kSettingsFileName = "stavell.ini";
+
+// What a settings file holds, as far as it could be read.
+struct SettingsFileContent {
+    bool missing = false;     // no file at all: nothing to report
+    bool folderRead = false;  // the file has a first line
+    QString simFolder;
+    QList<SettingsEntry> entries; // names and folders; at most kSettingsSlots
+    QString problem;          // the first thing wrong with the file, for the user; empty when fine
+};
+
+// One line's comma-separated fields: blanks around a field are dropped and a field in
+// double quotes is taken without them (a comma inside the quotes stays).
+QStringList settingsFields(const QString& line);
+
+// Reads the text of a settings file. `fileName` names the file in the problem text.
+SettingsFileContent parseSettings(const QByteArray& data, const QString& fileName);
+
+// The file's text: the folder, the count, then "name,folder" per entry, CR LF.
+QByteArray settingsText(const QString& simFolder, const QList<SettingsEntry>& entries);
+
+// The settings file in the working folder: the one already there in any letter case,
+// else stavell.ini.
+QString settingsFilePath();
+
+// Reads the settings file of the working folder; a missing file is no problem.
+SettingsFileContent readSettingsFile();
+
+// Writes the settings file through QSaveFile; on failure the old file stays and
+// `error` names the file and the reason.
+bool writeSettingsFile(const QString& simFolder, const QList<SettingsEntry>& entries, QString* error);
+
+// <simFolder>/aircraft/<folder>/aircraft.cfg exists, letter case ignored.
+bool aircraftCfgPresent(const QString& simFolder, const QString& folder);
+
+// The folder holds fs2000.exe, letter case ignored.
+bool simulatorFolderVerified(const QString& folder);
+
+} // namespace stavell
