@@ -10,6 +10,7 @@
 #include "forms/Random.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
