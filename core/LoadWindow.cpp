@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Status.h"
 
+#include "forms/Fonts.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -11,6 +13,7 @@ namespace stavell {
 LoadWindow::LoadWindow(QWidget* parent)
     : QMainWindow(parent)
 {
+    setFont(forms::formFont());
     client_ = new QWidget(this);
     setCentralWidget(client_);
     auto label = [this](const char* name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Fonts.h"
+
 #include <QFont>
 #include <QMainWindow>
 
@@ -85,9 +87,9 @@ private:
 
 // Design fonts, falling back to look-alike families where a family is missing:
 // the windows' own font, Times New Roman and Arial.
-QFont formFont();
-QFont serifFont(double points, bool bold = false);
-QFont arialFont(double points);
+using forms::arialFont;
+using forms::formFont;
+using forms::serifFont;
 
 // The main window's one instance, created on first use.
 MainWindow& form1();

@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "Fonts.h"
+
 #include "Files.h"
 
 #include <QFileInfo>
@@ -88,8 +90,7 @@ int shiftCode(Qt::KeyboardModifiers mods)
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {
-    font_ = QFont(QStringLiteral("Sans Serif"));
-    font_.setPointSizeF(8.25);
+    font_ = formFont();
     font_.setStyleStrategy(QFont::NoAntialias);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
