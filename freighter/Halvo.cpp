@@ -12,13 +12,13 @@
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/Files.h"
+#include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -135,10 +135,7 @@ void halvo::buildControls()
     Label3 = makeLabel(c, "Label3", QStringLiteral("Lateral Balance"), 7320, 3840, 2295, 255);
 
     Label1 = makeLabel(c, "Label1", QStringLiteral("Demonstrated configuration"), 240, 2400, 3855, 375);
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPointSizeF(9.75);
-    heading.setBold(true);
-    Label1->setFont(heading);
+    Label1->setFont(forms::arialFont(9.75, true));
 
     lblbow->setText(QStringLiteral("Label1"));
     forms::place(lblbow, 360, 2760, 3735, 255);
