@@ -9,6 +9,7 @@
 #include "LoadState.h"
 #include "LoadWindow.h"
 #include "SettingsFile.h"
+#include "WeightLines.h"
 
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
@@ -217,12 +218,10 @@ void MainWindow::showSummary()
 {
     const LoadState& s = state();
     const float total = s.status.paxWeight + s.limits.basicOperatingWeight + s.status.allowableFuel;
-    lblbow->setText(QStringLiteral("Basic Operating weight = ") + forms::screenF0(s.limits.basicOperatingWeight) +
-                    QStringLiteral(" lb."));
-    lblpax->setText(QStringLiteral("PAX weight =  ") + forms::screenF0(s.status.paxWeight) + QStringLiteral(" lb."));
-    lblmf->setText(QStringLiteral("Maximum Allowable Fuel weight =  ") + forms::screenF0(s.status.allowableFuel) +
-                   QStringLiteral(" lb."));
-    lbltot->setText(QStringLiteral("Total weight = ") + forms::screenF0(total) + QStringLiteral(" lb."));
+    lblbow->setText(basicOperatingWeightLine(s.limits.basicOperatingWeight));
+    lblpax->setText(paxWeightLine(s.status.paxWeight));
+    lblmf->setText(allowableFuelLine(s.status.allowableFuel));
+    lbltot->setText(totalWeightLine(total));
 }
 
 void MainWindow::Combo1_Click()

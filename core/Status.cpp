@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "LoadState.h"
 #include "LoadWindow.h"
+#include "WeightLines.h"
 
 #include "forms/Controls.h"
 #include "forms/Numbers.h"
@@ -76,11 +77,10 @@ void showStatus(LoadWindow& window)
         status.allowableFuel = lim.fuelCapacity;
 
     const float total = lim.basicOperatingWeight + status.paxWeight + status.allowableFuel;
-    window.lblbow->setText(QStringLiteral("Basic Operating weight = ") + forms::screenF0(lim.basicOperatingWeight) + kLb);
-    window.lblpax->setText(QStringLiteral("PAX weight =  ") + forms::screenF0(status.paxWeight) + kLb);
-    window.lblmf->setText(QStringLiteral("Maximum Allowable Fuel weight =  ") + forms::screenF0(status.allowableFuel) +
-                          kLb);
-    window.lbltot->setText(QStringLiteral("Total weight = ") + forms::screenF0(total) + kLb);
+    window.lblbow->setText(basicOperatingWeightLine(lim.basicOperatingWeight));
+    window.lblpax->setText(paxWeightLine(status.paxWeight));
+    window.lblmf->setText(allowableFuelLine(status.allowableFuel));
+    window.lbltot->setText(totalWeightLine(total));
 
     window.nopass();
 

@@ -45,6 +45,14 @@ void writeCargoStation(int station, const QString& name, double arm, double late
     t.stationWarning[i].clear();
 }
 
+void writeSizedContainer(int station, int number, double arm, double maxWeight, double length, double width)
+{
+    writeCargoStation(station, QStringLiteral("Container ") + QString::number(number), arm, 0, maxWeight);
+    auto& rect = state().stations.stationRect[static_cast<std::size_t>(station)];
+    rect[2] = single(length);
+    rect[3] = single(width);
+}
+
 void applySetUp(const TypeSetUp& type, std::int16_t& drawScale)
 {
     auto& s = state();

@@ -68,4 +68,8 @@ void applySetUp(const TypeSetUp& type, std::int16_t& drawScale);
 // Writes one cargo station: name, arm, lateral, limit and an empty warning.
 void writeCargoStation(int station, const QString& name, double arm, double lateral, double maxWeight);
 
+// Writes one main-deck container "Container <number>" as writeCargoStation does, with
+// its box length along and width across the fuselage (ft) in stationRect.
+void writeSizedContainer(int station, int number, double arm, double maxWeight, double length, double width);
+
 } // namespace stavell::jets

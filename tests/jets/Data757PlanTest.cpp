@@ -1,4 +1,4 @@
-#include "Data7x7TestSupport.h"
+#include "TypeUnitTestSupport.h"
 
 #include "jets/types/Data757.h"
 

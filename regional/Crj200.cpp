@@ -1,0 +1,468 @@
+#include "Crj200.h"
+
+#include "core/Configuration.h"
+#include "core/LoadState.h"
+#include "core/PlanDrawing.h"
+#include "core/Status.h"
+
+#include "forms/Controls.h"
+#include "forms/Files.h"
+#include "forms/Fonts.h"
+#include "forms/Numbers.h"
+#include "forms/PictureBox.h"
+#include "forms/Random.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace stavell::regional {
+namespace {
+
+// Limits and counts of the type as built; the load file may replace them.
+constexpr float kMaxTakeoffWeight = 51000;
+constexpr float kMaxLandingWeight = 47000;
+constexpr float kBasicOperatingWeight = 35000;
+constexpr float kFuelCapacity = 14305;
+constexpr float kMaxZeroFuelWeight = 44000;
+constexpr float kMaxPassengers = 50;
+constexpr float kClassSeats[3] = {0, 50, 0};
+constexpr float kPersonStations = 52;
+constexpr float kCargoStations = 1;
+constexpr float kHolds = 0;
+constexpr float kCrewStations = 2;
+constexpr float kStations = 53;
+
+struct CrewSeat {
+    const char* name;
+    float arm;
+    float lateral;
+};
+constexpr std::array<CrewSeat, 2> kCrew = {{{"Pilot", 28, -1.55f}, {"Co-pilot", 28, 1.65f}}};
+
+// Thirteen rows; the last has only its two left-hand seats.
+constexpr std::array<float, 13> kRowArms = {16, 13.3f, 10.7f, 8, 5.3f, 2.7f, 0, -2.7f, -5.3f, -8, -10.7f, -13.3f, -16};
+constexpr std::array<float, 4> kSeatLaterals = {-3.2f, -1.6f, 1.6f, 3.2f};
+constexpr std::array<char, 4> kSeatLetters = {'A', 'B', 'C', 'D'};
+constexpr int kLastRowSeats = 2;
+
+constexpr const char* kHoldName = "Cargo";
+constexpr float kHoldArm = -20;
+constexpr float kHoldLateral = 0;
+
+// The plan: arm 0 at x 4820, the centre line at y 505, 132.2 twips a foot, the
+// lateral squeezed to 0.85 of that.
+constexpr double kPlanArmX = 4820;
+constexpr double kPlanCentreY = 505;
+constexpr double kPlanTwipsPerFoot = 132.2;
+constexpr double kPlanLateralSqueeze = 0.85;
+
+constexpr double kSeatZone = 100;
+constexpr double kHoldZoneX = 200;
+constexpr double kHoldZoneY = 325;
+constexpr double kDotRadius = 50;
+constexpr double kEraseRadius = 51;
+constexpr double kLabelGap = 100;
+
+auto& weights() { return state().stations.stationWeight; }
+float& weightOf(int i) { return weights()[static_cast<std::size_t>(i)]; }
+const QString& nameOf(int i) { return state().stations.stationName[static_cast<std::size_t>(i)]; }
+double plotX(int i) { return state().stations.stationPlotX[static_cast<std::size_t>(i)]; }
+double plotY(int i) { return state().stations.stationPlotY[static_cast<std::size_t>(i)]; }
+
+// The type's station ranges from the shared counts, kept inside the arrays whatever
+// a load file says. Plotted stations are bounded by the smaller plot arrays.
+int boundedCount(float count, int limit)
+{
+    if (!(count > 0))
+        return 0;
+    return count >= static_cast<float>(limit) ? limit : static_cast<int>(count);
+}
+int personEnd() { return boundedCount(state().layout.personStationCount, kPlotSlots); }
+int stationEnd() { return boundedCount(state().layout.personStationCount + state().layout.cargoStationCount, kPlotSlots); }
+int firstSeat() { return std::min(boundedCount(state().layout.crewStationCount, kPlotSlots), personEnd()); }
+// The hold is the type's last station; -1 when there is none.
+int holdStation() { return stationEnd() - 1; }
+
+float typeWeightSum()
+{
+    float sum = 0;
+    for (int i = 0; i < stationEnd(); ++i)
+        sum += weightOf(i);
+    return sum;
+}
+
+// rnd's argument only says whether to draw anew (not 0) or repeat the last number.
+float passengerWeight(int rndArgument)
+{
+    const float w = forms::rnd(static_cast<float>(rndArgument)) * 188.0f + 54.0f;
+    return std::max(w, 54.0f);
+}
+
+// A random passenger seat crewStationCount + floor(rnd(1) * range) that `wanted`
+// accepts, drawn again until it is one. A range that does not fit the type's real
+// passenger seats (a load file's counts) draws over all of them instead, and when no
+// seat the draws can reach is wanted there is no draw at all: -1. So the loop ends
+// whatever counts a load file holds; with the built-in counts the draws are unchanged.
+template <class Wanted>
+int pickSeat(float range, Wanted wanted)
+{
+    const int first = firstSeat();
+    const int seats = personEnd() - first;
+    if (!(range > 0 && range <= static_cast<float>(seats)))
+        range = static_cast<float>(seats);
+    // floor(r * range) for r in [0, 1) reaches 0 .. ceil(range) - 1.
+    const int reach = std::min(seats, static_cast<int>(std::ceil(range)));
+    bool any = false;
+    for (int k = first; k < first + reach && !any; ++k)
+        any = wanted(k);
+    if (!any)
+        return -1;
+    for (;;) {
+        const double d = std::floor(static_cast<double>(forms::rnd(1.0f) * range));
+        if (d >= 0 && d < reach && wanted(first + static_cast<int>(d)))
+            return first + static_cast<int>(d);
+    }
+}
+
+// Asks for an empty station's weight. Only a real weight loads it, for the hold as
+// for the seats: a negative or missing answer would lower the total weight saved
+// into the simulator.
+bool loadStation(int i, const QString& title, const QString& defaultAnswer)
+{
+    const float answer = promptWeight(i, title, defaultAnswer);
+    if (!(answer > 0))
+        return false;
+    weightOf(i) = answer;
+    state().status.paxWeight += answer;
+    return true;
+}
+
+void unloadStation(int i)
+{
+    state().status.paxWeight -= weightOf(i);
+    weightOf(i) = 0;
+}
+
+bool isEmpty(int k) { return weightOf(k) == 0; }
+bool isLoaded(int k) { return weightOf(k) != 0; }
+
+// n from the first draw: floor(P * r / 3), in single precision as the counts are.
+int passengerDraw()
+{
+    const float p = static_cast<float>(personEnd() - firstSeat());
+    const float r = forms::rnd(static_cast<float>(forms::sec()));
+    return static_cast<int>(std::floor(p * r / 3.0f));
+}
+
+float holdWeight(int n, float perPassenger, float draw)
+{
+    const float fn = static_cast<float>(n);
+    return fn * perPassenger + std::floor(fn * (draw * 20.0f));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                  double height)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    forms::place(l, left, top, width, height);
+    return l;
+}
+
+} // namespace
+
+CRJ200::CRJ200(QWidget* parent)
+    : LoadWindow(parent)
+{
+    setObjectName(QStringLiteral("CRJ200"));
+    setWindowTitle(QStringLiteral("Stavell - Bombardier CRJ-200ER"));
+    buildControls();
+    buildMenus();
+    setClientSize(9885, 3930);
+}
+
+void CRJ200::buildControls()
+{
+    QWidget* c = client();
+
+    Picture2 = new forms::PictureBox(c);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setTwipsGeometry(120, 360, 9375, 1022);
+    Picture2->setBackgroundPicture(drawingPicture(QStringLiteral(":/cabins/crj200.svg")));
+    connect(Picture2, &forms::PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
+        Picture2_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+    });
+    connect(Picture2, &forms::PictureBox::mouseMove, this, [this](int button, int shift, float x, float y) {
+        Picture2_MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+    });
+    connect(Picture2, &forms::PictureBox::clicked, this, [this] { Picture2_Click(); });
+
+    Picture1 = new forms::PictureBox(c);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setTwipsGeometry(4320, 2040, 2460, 1755);
+
+    Picture4->setTwipsGeometry(7320, 2640, 2295, 375);
+    Picture3->setTwipsGeometry(7620, 3240, 1695, 375);
+
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Demonstrated configuration"), 240, 2160, 3855, 375);
+    Label1->setFont(forms::arialFont(9.75, true));
+
+    forms::place(lblbow, 360, 2520, 3735, 255);
+    forms::place(lblpax, 360, 2760, 3735, 255);
+    forms::place(lblmf, 360, 3000, 3735, 255);
+    forms::place(lbltot, 360, 3240, 3735, 255);
+    forms::place(warning, 360, 3600, 3735, 255);
+    forms::place(lblpass, 7080, 1920, 2055, 255);
+    forms::place(lblmaxtow, 7080, 2160, 2295, 375);
+    forms::place(lblmaxfuel, 7080, 2400, 2535, 375);
+
+    Line1 = new QFrame(c);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(forms::twipsToPixels(240), forms::twipsToPixels(3225),
+                       forms::twipsToPixels(4080) - forms::twipsToPixels(240), 1);
+    Line1->setAutoFillBackground(true);
+    QPalette linePalette = Line1->palette();
+    linePalette.setColor(QPalette::Window, forms::toQColor(forms::kBlack));
+    Line1->setPalette(linePalette);
+
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Longitudinal Balance"), 7320, 2985, 2295, 255);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Lateral Balance"), 7320, 3600, 2295, 255);
+}
+
+void CRJ200::buildMenus()
+{
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuload = mnufile->addAction(QStringLiteral("&Reload Configuration"), this, [this] { mnuload_Click(); });
+    mnuload->setObjectName(QStringLiteral("mnuload"));
+    mnusave = mnufile->addAction(QStringLiteral("&Save Configuration"), this, [this] { mnusave_Click(); });
+    mnusave->setObjectName(QStringLiteral("mnusave"));
+
+    mnuautoload = menuBar()->addMenu(QStringLiteral("&AutoLoad"));
+    mnuautoload->setObjectName(QStringLiteral("mnuautoload"));
+    mnulight = mnuautoload->addAction(QStringLiteral("&Light Load"), this, [this] { mnulight_Click(); });
+    mnulight->setObjectName(QStringLiteral("mnulight"));
+    mnumed = mnuautoload->addAction(QStringLiteral("&Medium Load"), this, [this] { mnumed_Click(); });
+    mnumed->setObjectName(QStringLiteral("mnumed"));
+    mnuheav = mnuautoload->addAction(QStringLiteral("&Heavy Load"), this, [this] { mnuheav_Click(); });
+    mnuheav->setObjectName(QStringLiteral("mnuheav"));
+}
+
+void CRJ200::Form_Load()
+{
+    Picture1->loadPicture(forms::findFile(QDir::currentPath(), QStringLiteral("CRJ200.gif")));
+
+    LoadState& st = state();
+    st.limits.maxTakeoffWeight = kMaxTakeoffWeight;
+    st.limits.maxLandingWeight = kMaxLandingWeight;
+    st.limits.basicOperatingWeight = kBasicOperatingWeight;
+    st.limits.fuelCapacity = kFuelCapacity;
+    st.limits.maxZeroFuelWeight = kMaxZeroFuelWeight;
+    st.layout.maxPassengers = kMaxPassengers;
+    st.layout.classSeats1 = kClassSeats[0];
+    st.layout.classSeats2 = kClassSeats[1];
+    st.layout.classSeats3 = kClassSeats[2];
+    st.layout.personStationCount = kPersonStations;
+    st.layout.cargoStationCount = kCargoStations;
+    st.layout.holdCount = kHolds;
+    st.layout.crewStationCount = kCrewStations;
+    st.layout.stationCount = kStations;
+    st.status.paxWeight = 0;
+
+    auto& s = st.stations;
+    auto put = [&s](int i, const QString& name, float arm, float lateral) {
+        s.stationName[static_cast<std::size_t>(i)] = name;
+        s.stationArm[static_cast<std::size_t>(i)] = arm;
+        s.stationLateral[static_cast<std::size_t>(i)] = lateral;
+    };
+    int i = 0;
+    for (const CrewSeat& crew : kCrew)
+        put(i++, QLatin1String(crew.name), crew.arm, crew.lateral);
+    for (std::size_t row = 0; row < kRowArms.size(); ++row) {
+        const std::size_t seats = row + 1 == kRowArms.size() ? kLastRowSeats : kSeatLetters.size();
+        for (std::size_t k = 0; k < seats; ++k)
+            put(i++, QStringLiteral("Passenger %1%2").arg(row + 1).arg(QLatin1Char(kSeatLetters[k])), kRowArms[row],
+                kSeatLaterals[k]);
+    }
+    put(i, QLatin1String(kHoldName), kHoldArm, kHoldLateral);
+    clearStationVerticals(0, i);
+
+    Picture2->cls();
+    st.status.totalWeight = st.limits.basicOperatingWeight;
+    showStatus(*this);
+    loadConfiguration();
+    seatCoords();
+    for (int p = 0; p < personEnd(); ++p)
+        if (weightOf(p) > 0)
+            drawSeatDot(p);
+}
+
+void CRJ200::mnuload_Click()
+{
+    // The plan catches up at the next pointer movement over it.
+    loadConfiguration();
+}
+
+void CRJ200::mnusave_Click()
+{
+    saveConfiguration();
+}
+
+void CRJ200::nopass()
+{
+    float count = 0;
+    for (int k = firstSeat(); k < personEnd(); ++k)
+        if (weightOf(k) > 0)
+            count += 1;
+    state().status.passengerCount = count;
+}
+
+void CRJ200::seatCoords()
+{
+    const auto& s = state().stations;
+    for (int i = 0; i < stationEnd(); ++i) {
+        const double arm = s.stationArm[static_cast<std::size_t>(i)];
+        const double lateral = s.stationLateral[static_cast<std::size_t>(i)];
+        setPlotPoint(i, kPlanArmX - arm * kPlanTwipsPerFoot,
+                     kPlanCentreY - kPlanLateralSqueeze * (lateral * kPlanTwipsPerFoot));
+    }
+}
+
+void CRJ200::drawSeatDot(int station)
+{
+    drawDot(*Picture2, plotX(station), plotY(station), kDotRadius, forms::kGreen, forms::kBlack);
+}
+
+void CRJ200::drawHold(int station)
+{
+    const double x = plotX(station);
+    const double y = plotY(station);
+    Picture2->fillStyle = forms::FillDiagonalCross;
+    Picture2->fillColor = forms::kGreen;
+    Picture2->boxCorners(static_cast<float>(x - kHoldZoneX), static_cast<float>(y - kHoldZoneY),
+                         static_cast<float>(x + kHoldZoneX), static_cast<float>(y + kHoldZoneY));
+    Picture2->fillStyle = forms::FillSolid;
+}
+
+void CRJ200::redraw()
+{
+    Picture2->cls();
+    for (int i = 0; i < stationEnd(); ++i)
+        if (weightOf(i) > 0)
+            drawSeatDot(i);
+}
+
+void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
+{
+    for (int i = 0; i < personEnd(); ++i) {
+        if (!onStation(i, kSeatZone, kSeatZone, X, Y))
+            continue;
+        if (Button != 1) {
+            Picture2->currentX = X;
+            Picture2->currentY = Y;
+            Picture2->print(forms::shortestText(weightOf(i)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        } else if (weightOf(i) == 0) {
+            if (loadStation(i, QStringLiteral("Pax Details"), QStringLiteral("170")))
+                drawSeatDot(i);
+        } else {
+            drawDot(*Picture2, plotX(i), plotY(i), kEraseRadius, forms::kWhite, forms::kWhite);
+            unloadStation(i);
+        }
+    }
+
+    const int c = holdStation();
+    if (c >= 0 && onStation(c, kHoldZoneX, kHoldZoneY, X, Y)) {
+        if (weightOf(c) == 0) {
+            if (loadStation(c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
+                drawHold(c);
+        } else {
+            unloadStation(c);
+            Picture2_MouseMove(1, 1, X, Y);
+        }
+    }
+    showStatus(*this);
+}
+
+void CRJ200::Picture2_MouseMove(std::int16_t, std::int16_t, float X, float Y)
+{
+    Picture2->cls();
+    for (int i = 0; i < personEnd(); ++i)
+        if (weightOf(i) > 0)
+            drawSeatDot(i);
+    const int c = holdStation();
+    if (c >= 0 && weightOf(c) > 0)
+        drawHold(c);
+    for (int i = 0; i < stationEnd(); ++i)
+        if (weightOf(i) > 0 && onStation(i, kSeatZone, kSeatZone, X, Y))
+            drawLabelBox(*Picture2, plotX(i), plotY(i), kLabelGap, hoverText(nameOf(i), weightOf(i)));
+}
+
+void CRJ200::lightOrMediumLoad(int extraPassengers, float cargoPerPassenger, bool cargoReadsClock)
+{
+    const int n = passengerDraw() + 1 + extraPassengers;
+    LoadState& st = state();
+    st.status.paxWeight = 0;
+    for (int k = firstSeat(); k < personEnd(); ++k)
+        weightOf(k) = 0;
+    const float cargoDraw = forms::rnd(cargoReadsClock ? static_cast<float>(forms::sec()) : 1.0f);
+    const int c = holdStation();
+    if (c >= 0)
+        weightOf(c) = holdWeight(n, cargoPerPassenger, cargoDraw);
+
+    const float seatRange = st.layout.classSeats1 + st.layout.classSeats2 + st.layout.classSeats3;
+    for (int i = 1; i <= n; ++i) {
+        const float w = passengerWeight(forms::sec() * i);
+        const int k = pickSeat(seatRange, isEmpty);
+        if (k < 0)
+            break; // every seat the draws reach is taken
+        weightOf(k) = w;
+    }
+    st.status.paxWeight = typeWeightSum();
+    redraw();
+    showStatus(*this);
+}
+
+void CRJ200::mnulight_Click()
+{
+    lightOrMediumLoad(0, 13, true);
+}
+
+void CRJ200::mnumed_Click()
+{
+    lightOrMediumLoad(10, 14, false);
+}
+
+void CRJ200::mnuheav_Click()
+{
+    const int n = 50 - passengerDraw();
+    LoadState& st = state();
+    st.status.paxWeight = 0;
+    const int first = firstSeat();
+    for (int k = first; k < personEnd(); ++k)
+        weightOf(k) = passengerWeight(forms::sec() * (k - first));
+
+    const float seats = st.layout.classSeats1 + st.layout.classSeats2 + st.layout.classSeats3;
+    const double toEmpty = std::min(static_cast<double>(seats) - n, static_cast<double>(personEnd() - first));
+    for (int j = 1; j <= toEmpty; ++j) {
+        const int k = pickSeat(50.0f, isLoaded);
+        if (k < 0)
+            break; // nobody left to take off
+        weightOf(k) = 0;
+    }
+    const int c = holdStation();
+    if (c >= 0)
+        weightOf(c) = holdWeight(n, 15, forms::rnd(1.0f));
+    st.status.paxWeight = typeWeightSum();
+    redraw();
+    showStatus(*this);
+}
+
+} // namespace stavell::regional
