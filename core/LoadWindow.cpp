@@ -3,10 +3,19 @@
 #include "Application.h"
 #include "Status.h"
 
+#include "forms/Controls.h"
 #include "forms/Fonts.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+
+#include <algorithm>
+#include <utility>
 
 namespace stavell {
 
@@ -56,6 +65,60 @@ void LoadWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
+}
+
+QLabel* LoadWindow::addLabel(const char* name, const QString& caption, double left, double top, double width,
+                             double height)
+{
+    auto* l = new QLabel(caption, client_);
+    l->setObjectName(QLatin1String(name));
+    forms::place(l, left, top, width, height);
+    return l;
+}
+
+QFrame* LoadWindow::addRule(const char* name, double x1, double x2, double y)
+{
+    auto* rule = new QFrame(client_);
+    rule->setObjectName(QLatin1String(name));
+    const int left = forms::twipsToPixels(std::min(x1, x2));
+    rule->setGeometry(left, forms::twipsToPixels(y), forms::twipsToPixels(std::max(x1, x2)) - left, 1);
+    rule->setAutoFillBackground(true);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, forms::toQColor(forms::kBlack));
+    rule->setPalette(palette);
+    return rule;
+}
+
+forms::PictureBox* LoadWindow::addPicture(const char* name, double left, double top, double width, double height,
+                                          MouseHandler mouseDown, MouseHandler mouseMove)
+{
+    auto* picture = new forms::PictureBox(client_);
+    picture->setObjectName(QLatin1String(name));
+    picture->setTwipsGeometry(left, top, width, height);
+    auto hand = [](const MouseHandler& handler) {
+        return [handler](int button, int shift, float x, float y) {
+            handler(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+        };
+    };
+    if (mouseDown)
+        connect(picture, &forms::PictureBox::mouseDown, this, hand(mouseDown));
+    if (mouseMove)
+        connect(picture, &forms::PictureBox::mouseMove, this, hand(mouseMove));
+    return picture;
+}
+
+QMenu* LoadWindow::addMenu(const char* name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* LoadWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler)
+{
+    QAction* item = menu->addAction(caption, this, std::move(handler));
+    item->setObjectName(QLatin1String(name));
+    return item;
 }
 
 } // namespace stavell

@@ -3,8 +3,15 @@
 #include "forms/PictureBox.h"
 
 #include <QMainWindow>
+#include <QString>
 
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QFrame;
 class QLabel;
+class QMenu;
 
 namespace stavell {
 
@@ -44,6 +51,17 @@ protected:
     // window. Never refused.
     virtual void Form_Unload();
     void closeEvent(QCloseEvent* event) override;
+
+    // Design controls on the client area, named and placed in twips as designed.
+    QLabel* addLabel(const char* name, const QString& caption, double left, double top, double width, double height);
+    // A black rule one pixel high from x1 to x2 at height y.
+    QFrame* addRule(const char* name, double x1, double x2, double y);
+    using MouseHandler = std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
+    forms::PictureBox* addPicture(const char* name, double left, double top, double width, double height,
+                                  MouseHandler mouseDown = {}, MouseHandler mouseMove = {});
+    // Menus of the menu bar and their entries, each running its handler.
+    QMenu* addMenu(const char* name, const QString& caption);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler);
 
 private:
     QWidget* client_ = nullptr;
