@@ -3,8 +3,7 @@
 #include "StationRange.h"
 
 #include "core/LoadState.h"
-
-#include "forms/Numbers.h"
+#include "core/PlanDrawing.h"
 
 #include <array>
 #include <cstddef>
@@ -178,8 +177,8 @@ void plotStationsDC10(float drawScale)
     const double originX = static_cast<double>(at(s.stationRect, 11)[0]) - L / 2;
     const int end = stationEnd(state().layout.cargoStationCount + state().layout.personStationCount, kRectSlots);
     for (int i = 0; i < end; ++i) {
-        at(s.stationPlotX, i) = forms::nearestInt16((originX - static_cast<double>(at(s.stationArm, i))) * drawScale);
-        at(s.stationPlotY, i) = forms::nearestInt16(static_cast<double>(at(s.stationRect, i)[1]) * drawScale);
+        setPlotPoint(i, (originX - static_cast<double>(at(s.stationArm, i))) * drawScale,
+                     static_cast<double>(at(s.stationRect, i)[1]) * drawScale);
     }
 }
 

@@ -7,22 +7,18 @@
 #include "core/Catalogue.h"
 #include "core/Configuration.h"
 #include "core/LoadState.h"
+#include "core/PlanDrawing.h"
 #include "core/Status.h"
 
 #include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
-#include <QAction>
 #include <QDir>
-#include <QFrame>
 #include <QLabel>
-#include <QMenuBar>
-#include <QPalette>
 
 #include <array>
 #include <cmath>
@@ -40,10 +36,8 @@ constexpr const char* kPictureFile = "DC-10-30F.gif";
 constexpr double kContainerZone = 200;
 constexpr double kCrewZone = 80;
 
-// Boxes beside a station, and the x they must stay left of.
+// Boxes stand this far beside a station.
 constexpr double kBoxGap = 100;
-constexpr double kBoxLimit = 9435;
-constexpr double kBoxFontSize = 8;
 
 // The boxes and crew circles stand in this frame; the outline in the frame of the
 // plan positions, 1.125 ft further forward.
@@ -90,15 +84,6 @@ float tw(double v)
     return static_cast<float>(v);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                  double height)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    forms::place(l, left, top, width, height);
-    return l;
-}
-
 } // namespace
 
 halvo::halvo(QWidget* parent)
@@ -113,75 +98,46 @@ halvo::halvo(QWidget* parent)
 
 void halvo::buildControls()
 {
-    QWidget* c = client();
-
-    Picture1 = new forms::PictureBox(c);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setTwipsGeometry(0, 0, 9500, 2100);
-    connect(Picture1, &forms::PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
-        Picture1_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
-    connect(Picture1, &forms::PictureBox::mouseMove, this, [this](int button, int shift, float x, float y) {
-        Picture1_MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
-
-    Picture2 = new forms::PictureBox(c);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setTwipsGeometry(4440, 2640, 2310, 1635);
+    Picture1 = addPicture(
+        "Picture1", 0, 0, 9500, 2100,
+        [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); },
+        [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture1_MouseMove(button, shift, x, y); });
+    Picture2 = addPicture("Picture2", 4440, 2640, 2310, 1635);
 
     Picture4->setTwipsGeometry(7320, 2880, 2295, 375);
     Picture3->setTwipsGeometry(7620, 3480, 1695, 375);
-    Label2 = makeLabel(c, "Label2", QStringLiteral("Longitudinal Balance"), 7320, 3225, 2295, 255);
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Lateral Balance"), 7320, 3840, 2295, 255);
+    Label2 = addLabel("Label2", QStringLiteral("Longitudinal Balance"), 7320, 3225, 2295, 255);
+    Label3 = addLabel("Label3", QStringLiteral("Lateral Balance"), 7320, 3840, 2295, 255);
 
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Demonstrated configuration"), 240, 2400, 3855, 375);
+    Label1 = addLabel("Label1", QStringLiteral("Demonstrated configuration"), 240, 2400, 3855, 375);
     Label1->setFont(forms::arialFont(9.75, true));
 
-    lblbow->setText(QStringLiteral("Label1"));
-    forms::place(lblbow, 360, 2760, 3735, 255);
-    lblpax->setText(QStringLiteral("Label1"));
-    forms::place(lblpax, 360, 3000, 3735, 255);
-    lblmf->setText(QStringLiteral("Label1"));
-    forms::place(lblmf, 360, 3240, 3735, 255);
-
-    Line1 = new QFrame(c);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(forms::twipsToPixels(240), forms::twipsToPixels(3465),
-                       forms::twipsToPixels(4080) - forms::twipsToPixels(240), 1);
-    Line1->setAutoFillBackground(true);
-    QPalette linePalette = Line1->palette();
-    linePalette.setColor(QPalette::Window, forms::toQColor(forms::kBlack));
-    Line1->setPalette(linePalette);
-
-    lbltot->setText(QStringLiteral("Label1"));
-    forms::place(lbltot, 360, 3480, 3735, 255);
-    warning->setText(QStringLiteral("Label3"));
-    forms::place(warning, 360, 3840, 3735, 255);
-    lblpass->setText(QStringLiteral("Label2"));
-    forms::place(lblpass, 7080, 2160, 2055, 255);
-    lblmaxtow->setText(QStringLiteral("Label3"));
-    forms::place(lblmaxtow, 7080, 2400, 2295, 375);
-    lblmaxfuel->setText(QStringLiteral("Label4"));
-    forms::place(lblmaxfuel, 7080, 2640, 2535, 375);
+    const struct {
+        QLabel* label;
+        const char* caption;
+        double left, top, width, height;
+    } statusLabels[] = {
+        {lblbow, "Label1", 360, 2760, 3735, 255},    {lblpax, "Label1", 360, 3000, 3735, 255},
+        {lblmf, "Label1", 360, 3240, 3735, 255},     {lbltot, "Label1", 360, 3480, 3735, 255},
+        {warning, "Label3", 360, 3840, 3735, 255},   {lblpass, "Label2", 7080, 2160, 2055, 255},
+        {lblmaxtow, "Label3", 7080, 2400, 2295, 375}, {lblmaxfuel, "Label4", 7080, 2640, 2535, 375},
+    };
+    for (const auto& l : statusLabels) {
+        l.label->setText(QLatin1String(l.caption));
+        forms::place(l.label, l.left, l.top, l.width, l.height);
+    }
+    Line1 = addRule("Line1", 4080, 240, 3465);
 }
 
 void halvo::buildMenus()
 {
-    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuload = mnufile->addAction(QStringLiteral("&Re-load Configuration"), this, [this] { mnuload_Click(); });
-    mnuload->setObjectName(QStringLiteral("mnuload"));
-    mnusave = mnufile->addAction(QStringLiteral("&Save Configuration"), this, [this] { mnusave_Click(); });
-    mnusave->setObjectName(QStringLiteral("mnusave"));
-
-    mnuauto = menuBar()->addMenu(QStringLiteral("&Auto Load"));
-    mnuauto->setObjectName(QStringLiteral("mnuauto"));
-    mnulight = mnuauto->addAction(QStringLiteral("&Light Load"), this, [this] { mnulight_Click(); });
-    mnulight->setObjectName(QStringLiteral("mnulight"));
-    mnumed = mnuauto->addAction(QStringLiteral("&Medium Load"), this, [this] { mnumed_Click(); });
-    mnumed->setObjectName(QStringLiteral("mnumed"));
-    mnuheav = mnuauto->addAction(QStringLiteral("&Heavy Load"), this, [this] { mnuheav_Click(); });
-    mnuheav->setObjectName(QStringLiteral("mnuheav"));
+    mnufile = addMenu("mnufile", QStringLiteral("&File"));
+    mnuload = addMenuItem(mnufile, "mnuload", QStringLiteral("&Re-load Configuration"), [this] { mnuload_Click(); });
+    mnusave = addMenuItem(mnufile, "mnusave", QStringLiteral("&Save Configuration"), [this] { mnusave_Click(); });
+    mnuauto = addMenu("mnuauto", QStringLiteral("&Auto Load"));
+    mnulight = addMenuItem(mnuauto, "mnulight", QStringLiteral("&Light Load"), [this] { mnulight_Click(); });
+    mnumed = addMenuItem(mnuauto, "mnumed", QStringLiteral("&Medium Load"), [this] { mnumed_Click(); });
+    mnuheav = addMenuItem(mnuauto, "mnuheav", QStringLiteral("&Heavy Load"), [this] { mnuheav_Click(); });
 }
 
 void halvo::Form_Load()
@@ -277,31 +233,18 @@ void halvo::redraw()
 bool halvo::onStation(int station, float X, float Y) const
 {
     const double t = station < state().layout.cargoStationCount ? kContainerZone : kCrewZone;
-    const double x = stations().stationPlotX[static_cast<std::size_t>(station)];
-    const double y = stations().stationPlotY[static_cast<std::size_t>(station)];
-    return x - t < X && X < x + t && y - t < Y && Y < y + t;
+    return stavell::onStation(station, t, t, X, Y);
 }
 
 void halvo::placeBox(int station, const QString& text, bool information)
 {
-    forms::PictureBox& p = *Picture1;
-    p.setFontSize(kBoxFontSize);
-    p.fillColor = forms::kWhite;
-    p.fillStyle = forms::FillSolid;
-    const double width = p.TextWidth(text);
-    const double height = p.TextHeight(text);
     // Placed by the aircraft picture's text height, which keeps its design font.
     const double half = Picture2->TextHeight(text) / 2;
-    const double x0 = stations().stationPlotX[static_cast<std::size_t>(station)];
-    const double y0 = stations().stationPlotY[static_cast<std::size_t>(station)];
-    const double x = x0 + kBoxGap + width < kBoxLimit ? x0 + kBoxGap : x0 - kBoxGap - width;
-    const double y = information ? y0 + half : y0 - half;
-    p.box(tw(x), tw(y), tw(width), tw(height));
-    p.currentX = tw(x);
-    p.currentY = tw(y);
-    p.print(text);
-    p.fillStyle = forms::FillTransparent;
-    p.fillColor = forms::kGreen;
+    const double y = stations().stationPlotY[static_cast<std::size_t>(station)];
+    drawLabelBoxAt(*Picture1, stations().stationPlotX[static_cast<std::size_t>(station)],
+                   information ? y + half : y - half, kBoxGap, text);
+    Picture1->fillStyle = forms::FillTransparent;
+    Picture1->fillColor = forms::kGreen;
 }
 
 void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
@@ -315,12 +258,10 @@ void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float
         if (Button == 1 && w == 0) {
             // The largest whole hundred within 40 % of the limit.
             const double offer = std::floor(static_cast<double>(maxWeightOf(i)) * 0.004) * 100;
-            const double value = forms::val(
-                forms::inputBox(nameOf(i) + QStringLiteral(" weight in lbs"), QStringLiteral("Pax Details"),
-                                forms::f0(offer)));
+            const float value = promptWeight(i, QStringLiteral("Pax Details"), forms::f0(offer));
             if (value > 0) {
-                w = static_cast<float>(value);
-                paxWeight = static_cast<float>(static_cast<double>(paxWeight) + value);
+                w = value;
+                paxWeight += value;
             }
         } else if (Button == 1) {
             paxWeight -= w;
@@ -343,9 +284,7 @@ void halvo::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
     redraw();
     for (int i = 0; i < plottedEnd(); ++i)
         if (onStation(i, X, Y) && weightOf(i) > 0)
-            placeBox(i, QLatin1Char(' ') + nameOf(i) + QLatin1Char(' ') + forms::screenF0(weightOf(i)) +
-                            QStringLiteral(" lb."),
-                     false);
+            placeBox(i, hoverText(nameOf(i), weightOf(i)), false);
     cargocheck(0);
 }
 
