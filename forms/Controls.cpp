@@ -1,9 +1,11 @@
 #include "Controls.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -26,6 +28,29 @@ QColor toQColor(int color)
 int fromQColor(const QColor& color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                  double width, double height)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    place(label, left, top, width, height);
+    return label;
+}
+
+QFrame* makeRule(QWidget* parent, const QString& name, double x1, double x2, double y)
+{
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(name);
+    rule->setFrameShape(QFrame::NoFrame);
+    rule->setAutoFillBackground(true);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, toQColor(kBlack));
+    rule->setPalette(palette);
+    const int left = twipsToPixels(std::min(x1, x2));
+    rule->setGeometry(left, twipsToPixels(y), twipsToPixels(std::max(x1, x2)) - left, 1);
+    return rule;
 }
 
 void setForeColor(QLabel* label, int color)

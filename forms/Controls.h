@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -25,6 +26,14 @@ inline constexpr int kRed = 255;
 inline constexpr int kGreen = 65280;
 inline constexpr int kBlue = 16711680;
 inline constexpr int kWhite = 16777215;
+
+// A label with its design name, caption and geometry in twips.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                  double width, double height);
+
+// A line control drawn across from x1 to x2 at height y (twips): a black rule one
+// pixel high.
+QFrame* makeRule(QWidget* parent, const QString& name, double x1, double x2, double y);
 
 // A label's text colour, as the forms runtime's ForeColor.
 void setForeColor(QLabel* label, int color);

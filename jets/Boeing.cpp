@@ -1,0 +1,611 @@
+#include "Boeing.h"
+
+#include "jets/types/Data727.h"
+#include "jets/types/Data737.h"
+#include "jets/types/Data757.h"
+#include "jets/types/Data767.h"
+#include "jets/types/DataDC8.h"
+#include "jets/types/DataDC9.h"
+#include "jets/types/MD90.h"
+
+#include "core/Catalogue.h"
+#include "core/Configuration.h"
+#include "core/LoadState.h"
+#include "core/PlanDrawing.h"
+#include "core/Status.h"
+
+#include "forms/Controls.h"
+#include "forms/Files.h"
+#include "forms/Fonts.h"
+#include "forms/Numbers.h"
+#include "forms/PictureBox.h"
+#include "forms/Random.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace stavell::jets {
+namespace {
+
+using LD = LowerDeckStations;
+
+// In the order Form_Load compares the keys.
+constexpr std::array<JetType, 9> kJetTypes = {{
+    {"DC-9-30F", loadStationsDC9, 0.9, 0.9, LD::LastHolds, 14, 14, drawMainDeckDC9, drawStationsDC9,
+     drawLowerDeckDC9, false},
+    {"DC-8-71F", loadStationsDC8, 1.2, 1.1, LD::LastHolds, 17, 17, drawMainDeckDC8, drawStationsDC8,
+     drawLowerDeckDC8, true},
+    {"B757-200", loadStations757, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757, drawLowerDeck757,
+     false},
+    {"B757-200F", loadStations757F, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757F,
+     drawLowerDeck757, false},
+    {"B737-300", loadStations737300, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
+     drawLowerDeck737, false},
+    {"B727-212ADV", loadStations727, 0.9, 0.8, LD::FirstTwo, 13, 13, drawMainDeck727, drawStations727,
+     drawLowerDeck727, false},
+    {"B767-300ER", loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767,
+     drawLowerDeck767, false},
+    {"B737-200ADV", loadStations737200ADV, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
+     drawLowerDeck737, false},
+    {"MD-90-30", loadStationsMD90, 1.1, 0.9, LD::FirstThree, 17, 17, drawMainDeckMD90, drawStationsMD90,
+     drawLowerDeckMD90, false},
+}};
+
+std::span<const JetType>& typesOverride()
+{
+    static std::span<const JetType> types;
+    return types;
+}
+
+constexpr double kBaseOriginX = 85;
+constexpr double kBaseOriginY = 10;
+
+constexpr int kClientWidth = 9810;
+constexpr int kClientHeight = 4875;
+
+// Mouse zones: a click within this many twips of a plot point, a hover within this
+// many feet of plan.
+constexpr int kPersonClickZone = 60;
+constexpr int kCargoClickZone = 100;
+constexpr double kPersonHoverZone = 0.75;
+constexpr double kCargoHoverZone = 2.5;
+constexpr double kHoverGap = 0.75;
+
+constexpr double kLoadedDiscRadius = 45;
+
+const QString kContainerOverload = QStringLiteral(" Container Overload");
+const QString kZoneOverload = QStringLiteral(" Zone Overload");
+
+// The 767's cargo falls in two zones split at a fixed station number.
+const QString kZonedType = QStringLiteral("B767-300ER");
+constexpr int kForwardZoneFirst = 269;
+constexpr int kForwardZoneStations = 16;
+constexpr float kForwardZoneLimit = 45000;
+constexpr float kAftZoneLimit = 37800;
+
+// A passenger of an automatic load weighs 54 lb and up to 188 lb more.
+constexpr float kPassengerBase = 54;
+constexpr float kPassengerSpread = 188;
+
+// The station ranges of the jet order from the shared counts, kept inside the tables
+// whatever a load file says.
+struct Ranges {
+    int persons = 0;    // 0 .. persons - 1: passengers, then crew
+    int passengers = 0; // 0 .. passengers - 1
+    int end = 0;        // cargo from persons .. end - 1
+    int firstHold = 0;  // the holds: firstHold .. end - 1
+};
+
+int boundedCount(float count, int limit)
+{
+    if (!(count > 0))
+        return 0;
+    return count >= static_cast<float>(limit) ? limit : static_cast<int>(count);
+}
+
+Ranges ranges()
+{
+    const StationLayout& l = state().layout;
+    Ranges r;
+    r.persons = boundedCount(l.personStationCount, kStationSlots);
+    const int cargo = boundedCount(l.cargoStationCount, kStationSlots - r.persons);
+    r.passengers = r.persons - boundedCount(l.crewStationCount, r.persons);
+    r.end = r.persons + cargo;
+    r.firstHold = r.end - boundedCount(l.holdCount, cargo);
+    return r;
+}
+
+// Only stations below this have plot points.
+int plotEnd(int end)
+{
+    return std::min(end, kPlotSlots);
+}
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+float& weight(int i)
+{
+    return state().stations.stationWeight[at(i)];
+}
+
+const JetType* typeFor(const QString& key)
+{
+    for (const JetType& t : jetTypes())
+        if (key == QLatin1String(t.typeKey))
+            return &t;
+    return nullptr;
+}
+
+// The cargo stations a type plots on its lower deck, and whether the others stand on
+// the main deck.
+struct LowerDeckRange {
+    int first;
+    int end;
+    bool othersOnMainDeck;
+};
+
+LowerDeckRange lowerDeckRange(LowerDeckStations which, const Ranges& r)
+{
+    switch (which) {
+    case LD::LastHolds:
+        return {r.firstHold, r.end, true};
+    case LD::FirstTwo:
+        return {r.persons, std::min(r.persons + 2, r.end), true};
+    case LD::FirstThree:
+        return {r.persons, std::min(r.persons + 3, r.end), false};
+    case LD::AllCargo:
+        break;
+    }
+    return {r.persons, r.end, true};
+}
+
+void plotStations(const JetType& type, double ox, double oy, double s)
+{
+    const Ranges r = ranges();
+    const LowerDeckRange lower = lowerDeckRange(type.lowerDeck, r);
+    const auto& st = state().stations;
+    const int end = plotEnd(r.end);
+    for (int i = 0; i < end; ++i) {
+        const bool cargo = i >= r.persons;
+        const bool onLowerDeck = cargo && i >= lower.first && i < lower.end;
+        if (cargo && !onLowerDeck && !lower.othersOnMainDeck)
+            continue;
+        const double deckY = onLowerDeck ? oy + type.lowerPlotOffset : oy;
+        setPlotPoint(i, s * (ox - st.stationArm[at(i)]), s * (deckY - st.stationLateral[at(i)]));
+    }
+}
+
+// A number as the forms runtime shows it and reads it back.
+double throughText(double v)
+{
+    return QString::number(v, 'g', 15).toDouble();
+}
+
+double twipsPerPixel(forms::PictureBox& plan)
+{
+    const double twips = throughText(plan.ScaleWidth());
+    plan.setScaleMode(forms::ScaleMode::Pixels);
+    const double pixels = throughText(plan.ScaleWidth());
+    plan.setScaleMode(forms::ScaleMode::Twips);
+    return twips / pixels;
+}
+
+// An empty station asks for its weight and takes only a positive one; a loaded one
+// is emptied.
+void loadOrEmpty(int i, const QString& title, const QString& defaultAnswer)
+{
+    float& paxWeight = state().status.paxWeight;
+    if (weight(i) == 0) {
+        const float w = promptWeight(i, title, defaultAnswer);
+        if (w > 0) {
+            weight(i) = w;
+            paxWeight += w;
+        }
+    } else {
+        paxWeight -= weight(i);
+        weight(i) = 0;
+    }
+}
+
+float weightSum(int first, int end)
+{
+    float sum = 0;
+    for (int i = first; i < end; ++i)
+        sum += weight(i);
+    return sum;
+}
+
+} // namespace
+
+std::span<const JetType> builtInJetTypes()
+{
+    return kJetTypes;
+}
+
+std::span<const JetType> jetTypes()
+{
+    return typesOverride().empty() ? builtInJetTypes() : typesOverride();
+}
+
+void setJetTypesForTests(std::span<const JetType> types)
+{
+    typesOverride() = types;
+}
+
+Boeing::Boeing(QWidget* parent)
+    : LoadWindow(parent)
+{
+    setObjectName(QStringLiteral("Boeing"));
+    setWindowTitle(QStringLiteral("boeing"));
+    buildControls();
+    buildMenus();
+    setClientSize(kClientWidth, kClientHeight);
+}
+
+void Boeing::buildControls()
+{
+    QWidget* c = client();
+
+    Picture1 = new forms::PictureBox(c);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setTwipsGeometry(120, 0, 9500, 2100);
+    connect(Picture1, &forms::PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
+        Picture1_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+    });
+    connect(Picture1, &forms::PictureBox::mouseMove, this, [this](int button, int shift, float x, float y) {
+        Picture1_MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+    });
+
+    Picture2 = new forms::PictureBox(c);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setTwipsGeometry(4320, 2640, 2310, 1605);
+
+    Picture4->setTwipsGeometry(7200, 2880, 2295, 375);
+    Picture3->setTwipsGeometry(7500, 3480, 1695, 375);
+
+    Label2 = forms::makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Longitudinal Balance"), 7200, 3225, 2295,
+                              255);
+    Label3 = forms::makeLabel(c, QStringLiteral("Label3"), QStringLiteral("Lateral Balance"), 7200, 3840, 2295, 255);
+    Label1 = forms::makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Demonstrated configuration"), 120, 2400,
+                              3855, 375);
+    Label1->setFont(forms::arialFont(9.75, true));
+
+    // The status labels keep their design captions until the first evaluation.
+    const struct {
+        QLabel* label;
+        const char* caption;
+        double left, top, width, height;
+    } status[] = {
+        {lblbow, "Label1", 240, 2760, 3735, 255},    {lblpax, "Label1", 240, 3000, 3735, 255},
+        {lblmf, "Label1", 240, 3240, 3735, 255},     {lbltot, "Label1", 240, 3480, 3735, 255},
+        {warning, "Label3", 240, 3840, 3735, 255},   {lblpass, "Label2", 6960, 2160, 2055, 255},
+        {lblmaxtow, "Label3", 6960, 2400, 2295, 375}, {lblmaxfuel, "Label4", 6960, 2640, 2535, 375},
+    };
+    for (const auto& l : status) {
+        l.label->setText(QLatin1String(l.caption));
+        forms::place(l.label, l.left, l.top, l.width, l.height);
+    }
+
+    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 3960, 120, 3465);
+}
+
+void Boeing::buildMenus()
+{
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuload = mnufile->addAction(QStringLiteral("&Re-load Configuration"), this, [this] { mnuload_Click(); });
+    mnuload->setObjectName(QStringLiteral("mnuload"));
+    mnusave = mnufile->addAction(QStringLiteral("&Save configuration"), this, [this] { mnusave_Click(); });
+    mnusave->setObjectName(QStringLiteral("mnusave"));
+
+    mnuauto = menuBar()->addMenu(QStringLiteral("&Auto Load"));
+    mnuauto->setObjectName(QStringLiteral("mnuauto"));
+    mnuempty = mnuauto->addAction(QStringLiteral("&Empty Aircraft"), this, [this] { mnuempty_Click(); });
+    mnuempty->setObjectName(QStringLiteral("mnuempty"));
+    mnuline = mnuauto->addSeparator();
+    mnuline->setObjectName(QStringLiteral("mnuline"));
+    mnulight = mnuauto->addAction(QStringLiteral("&Light Load"), this, [this] { mnulight_Click(); });
+    mnulight->setObjectName(QStringLiteral("mnulight"));
+    mnumed = mnuauto->addAction(QStringLiteral("&Medium Load"), this, [this] { mnumed_Click(); });
+    mnumed->setObjectName(QStringLiteral("mnumed"));
+    mnuheav = mnuauto->addAction(QStringLiteral("&Heavy Load"), this, [this] { mnuheav_Click(); });
+    mnuheav->setObjectName(QStringLiteral("mnuheav"));
+}
+
+void Boeing::Form_Load()
+{
+    auto& st = state().stations;
+    st.stationWeight.fill(0);
+    st.stationName.fill(QString());
+
+    const QString key = typeKey();
+    if (const JetType* type = typeFor(key)) {
+        Picture2->loadPicture(forms::findFile(QDir::currentPath(), key + QStringLiteral(".gif")));
+        setWindowTitle(key);
+        type->setUp(drawScale_);
+    }
+    state().status.totalWeight = state().limits.basicOperatingWeight;
+    mnuload_Click();
+    showStatus(*this);
+    redraw(drawScale_);
+}
+
+void Boeing::mnuload_Click()
+{
+    loadConfiguration();
+}
+
+void Boeing::mnusave_Click()
+{
+    saveConfiguration();
+}
+
+void Boeing::redraw(std::int16_t drawScale)
+{
+    forms::PictureBox& plan = *Picture1;
+    plan.cls();
+
+    const double s = drawScale;
+    if (const JetType* type = typeFor(typeKey())) {
+        const double ox = kBaseOriginX * type->originFactorX;
+        const double oy = kBaseOriginY * type->originFactorY;
+        type->drawMainDeck(plan, ox, oy, s);
+        type->drawStations(plan, ox, oy, s);
+        type->drawLowerDeck(plan, ox, oy + type->lowerDrawOffset, s);
+        plotStations(*type, ox, oy, s);
+        if (type->checksBeforeFill)
+            cargocheck(0);
+    }
+
+    const Ranges r = ranges();
+    const auto& st = state().stations;
+    const int persons = plotEnd(r.persons);
+    for (int i = 0; i < persons; ++i) {
+        if (!(weight(i) > 0))
+            continue;
+        drawDot(plan, st.stationPlotX[at(i)], st.stationPlotY[at(i)], kLoadedDiscRadius, forms::kGreen,
+                forms::kBlack);
+        plan.fillStyle = forms::FillTransparent;
+    }
+
+    const double ratio = twipsPerPixel(plan);
+    const int end = plotEnd(r.end);
+    for (int i = r.persons; i < end; ++i) {
+        if (!(weight(i) > 0))
+            continue;
+        plan.fillStyle = forms::FillDiagonalCross;
+        plan.fillColor = st.stationWarning[at(i)].isEmpty() ? forms::kGreen : forms::kRed;
+        plan.floodFill(forms::nearestInt16(st.stationPlotX[at(i)] / ratio),
+                       forms::nearestInt16(st.stationPlotY[at(i)] / ratio), plan.foreColor);
+        plan.fillStyle = forms::FillTransparent;
+        plan.fillColor = forms::kGreen;
+    }
+}
+
+void Boeing::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
+{
+    const Ranges r = ranges();
+    const int persons = plotEnd(r.persons);
+    for (int i = 0; i < persons; ++i)
+        if (Button == 1 && onStation(i, kPersonClickZone, kPersonClickZone, X, Y))
+            loadOrEmpty(i, QStringLiteral("Pax Details"), QStringLiteral("170"));
+    const int end = plotEnd(r.end);
+    for (int i = r.persons; i < end; ++i)
+        if (onStation(i, kCargoClickZone, kCargoClickZone, X, Y))
+            loadOrEmpty(i, QStringLiteral("Cargo details"), QStringLiteral("1000"));
+
+    cargocheck(0);
+    redraw(drawScale_);
+    showStatus(*this);
+}
+
+void Boeing::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
+{
+    redraw(drawScale_);
+
+    forms::PictureBox& plan = *Picture1;
+    const Ranges r = ranges();
+    const auto& st = state().stations;
+    const double s = drawScale_;
+    const int end = plotEnd(r.end);
+    for (int i = 0; i < end; ++i) {
+        const double h = (i < r.persons ? kPersonHoverZone : kCargoHoverZone) * s;
+        if (!onStation(i, h, h, X, Y) || !(weight(i) > 0))
+            continue;
+        QString t = hoverText(st.stationName[at(i)], weight(i));
+        if (weight(i) > st.stationMaxWeight[at(i)])
+            t += st.stationWarning[at(i)];
+        drawLabelBox(plan, st.stationPlotX[at(i)], st.stationPlotY[at(i)], kHoverGap * s, t);
+        plan.fillStyle = forms::FillTransparent;
+        plan.fillColor = forms::kGreen;
+    }
+
+    cargocheck(0);
+}
+
+void Boeing::nopass()
+{
+    const Ranges r = ranges();
+    auto& status = state().status;
+    status.passengerCount = 0;
+    status.occupiedCargoCount = 0;
+    for (int i = 0; i < r.passengers; ++i)
+        if (weight(i) > 0)
+            status.passengerCount += 1;
+    for (int i = r.persons; i < r.firstHold; ++i)
+        if (weight(i) > 0)
+            ++status.occupiedCargoCount;
+}
+
+void Boeing::cargocheck(int)
+{
+    const Ranges r = ranges();
+    auto& st = state().stations;
+    st.stationWarning.fill(QString());
+    for (int i = r.persons; i < r.end; ++i)
+        if (weight(i) > st.stationMaxWeight[at(i)])
+            st.stationWarning[at(i)] = i < r.firstHold ? kContainerOverload : kZoneOverload;
+
+    if (typeKey() != kZonedType)
+        return;
+    auto forward = [](int i) { return i - kForwardZoneFirst < kForwardZoneStations; };
+    float forwardLoad = 0;
+    float aftLoad = 0;
+    for (int i = r.persons; i < r.end; ++i)
+        (forward(i) ? forwardLoad : aftLoad) += weight(i);
+    for (int i = r.persons; i < r.end; ++i)
+        if (forward(i) ? forwardLoad > kForwardZoneLimit : aftLoad > kAftZoneLimit)
+            st.stationWarning[at(i)] = kZoneOverload;
+}
+
+void Boeing::mnuempty_Click()
+{
+    const Ranges r = ranges();
+    for (int i = 0; i < r.end; ++i)
+        if (i < r.passengers || i >= r.persons)
+            weight(i) = 0;
+    state().status.paxWeight = weightSum(0, r.end);
+    cargocheck(0);
+    redraw(drawScale_);
+    showStatus(*this);
+}
+
+// The three automatic loads differ in how many passengers they seat and in their
+// cargo constants.
+struct Boeing::AutoLoad {
+    // The real passenger count n from the first draw r and the seat count.
+    float (*passengers)(float r, float seats);
+    // true: seat floor(n) passengers on empty seats; false: fill every seat, then
+    // empty floor(n) + 1 of them.
+    bool seatsFew;
+    double a;
+    double b;
+    // Every cargo station takes the limit rule, not only the first holdCount of them.
+    bool limitRuleForAll;
+};
+
+void Boeing::mnulight_Click()
+{
+    autoLoad({[](float r, float seats) { return r * seats / 3; }, true, 0.28, 0.05, false});
+}
+
+void Boeing::mnumed_Click()
+{
+    autoLoad({[](float r, float seats) { return (1 + r) * seats / 3; }, false, 0.33, 0.33, false});
+}
+
+void Boeing::mnuheav_Click()
+{
+    autoLoad({[](float r, float seats) { return r * seats / 3; }, false, 0.2, 0.5, true});
+}
+
+namespace {
+
+float draw(int factor)
+{
+    return forms::rnd(static_cast<float>(forms::sec() * factor));
+}
+
+// A seat floor(rnd(sec * factor) * range) that `wanted` accepts, drawn again until it
+// is one. Only seats 0 .. range - 1 below `seats` are ever taken, and with none of
+// them wanted there is no draw at all: -1.
+template <class Wanted>
+int pickSeat(int factor, float range, int seats, Wanted wanted)
+{
+    const int reach = std::min(seats, static_cast<int>(std::ceil(std::max(range, 0.0f))));
+    bool any = false;
+    for (int k = 0; k < reach && !any; ++k)
+        any = wanted(k);
+    if (!any)
+        return -1;
+    for (;;) {
+        const double d = std::floor(static_cast<double>(draw(factor) * range));
+        if (d >= 0 && d < reach && wanted(static_cast<int>(d)))
+            return static_cast<int>(d);
+    }
+}
+
+float passengerWeight(int factor)
+{
+    return draw(factor) * kPassengerSpread + kPassengerBase;
+}
+
+} // namespace
+
+void Boeing::autoLoad(const AutoLoad& load)
+{
+    const Ranges r = ranges();
+    const int seats = r.passengers;
+    const auto seatCount = static_cast<float>(seats);
+    auto& status = state().status;
+    const auto& limits = state().limits;
+    const auto& maxWeight = state().stations.stationMaxWeight;
+
+    for (int i = 0; i < r.end; ++i)
+        if (i < seats || i >= r.persons)
+            weight(i) = 0;
+
+    const float n = load.passengers(forms::rnd(static_cast<float>(forms::sec())), seatCount);
+    status.paxWeight = 0;
+
+    auto isEmpty = [](int k) { return weight(k) == 0; };
+    auto isLoaded = [](int k) { return weight(k) > 0; };
+    if (load.seatsFew) {
+        // The pick covers every seat but the last one.
+        for (int i = 0; static_cast<float>(i) <= n - 1; ++i) {
+            const float w = passengerWeight(i);
+            const int k = pickSeat(i, seatCount - 1, seats, isEmpty);
+            if (k < 0)
+                break;
+            weight(k) = w;
+        }
+    } else {
+        for (int i = 0; i < seats; ++i)
+            weight(i) = passengerWeight(i);
+        if (seats > 0) {
+            for (int j = 0; static_cast<float>(j) <= n; ++j) {
+                const int k = pickSeat(j, seatCount, seats, isLoaded);
+                if (k < 0)
+                    break;
+                weight(k) = 0;
+            }
+        }
+    }
+    status.paxWeight = weightSum(0, r.persons);
+
+    const float budget = limits.maxZeroFuelWeight - limits.basicOperatingWeight - status.paxWeight;
+    float total = 0;
+    for (int i = r.persons; i < r.end; ++i)
+        total += maxWeight[at(i)];
+    // An exhausted budget loads nothing rather than negative weights.
+    const float ratio = total > 0 && budget > 0 ? budget / total : 0.0f;
+
+    const int limitRuleEnd = load.limitRuleForAll ? r.end : std::min(r.persons + (r.end - r.firstHold), r.end);
+    for (int i = r.persons; i < r.end; ++i) {
+        const double m = maxWeight[at(i)];
+        const double x = forms::rnd(static_cast<float>(forms::sec()));
+        if (i < limitRuleEnd)
+            weight(i) = static_cast<float>(x * m * load.a + m * load.b);
+        else
+            weight(i) = static_cast<float>(ratio * m * load.b + x * m * ratio * load.a);
+    }
+    status.paxWeight = weightSum(0, r.end);
+
+    cargocheck(0);
+    redraw(drawScale_);
+    showStatus(*this);
+}
+
+} // namespace stavell::jets

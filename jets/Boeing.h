@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/LoadWindow.h"
+#include "jets/types/TypeUnit.h"
+
+#include <cstdint>
+#include <span>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace stavell::jets {
+
+// Which cargo stations stand on the lower deck of a type's plan.
+enum class LowerDeckStations {
+    LastHolds,  // the last holdCount cargo stations; the others on the main deck
+    FirstTwo,   // the first two; any others on the main deck
+    FirstThree, // the first three; any others are not plotted
+    AllCargo,
+};
+
+// Everything the jet window needs to know about one of its types: how to set it up
+// and how to draw and plot its plan.
+struct JetType {
+    const char* typeKey;
+    SetUp setUp;
+    // The plan's origin is (85, 10) ft times these.
+    double originFactorX;
+    double originFactorY;
+    LowerDeckStations lowerDeck;
+    // How far below the main deck's centre line lower-deck stations are plotted, and
+    // where the lower deck's own centre line is drawn (ft). Not always the same.
+    double lowerPlotOffset;
+    double lowerDrawOffset;
+    DeckDrawing drawMainDeck;
+    DeckDrawing drawStations;
+    DeckDrawing drawLowerDeck;
+    // Recomputes the overload marks before filling the loaded positions.
+    bool checksBeforeFill;
+};
+
+// The nine jet types, in the order the window compares their keys.
+std::span<const JetType> builtInJetTypes();
+// The table the window uses: the built-in one unless a test replaced it.
+std::span<const JetType> jetTypes();
+// Tests: a table of their own types; an empty one brings back the nine.
+void setJetTypesForTests(std::span<const JetType> types);
+
+// The one load window of the nine jet types: a deck plan on which seats, containers
+// and holds are loaded by clicking or by the Auto Load menu, with hover information
+// and overload marks.
+class Boeing : public stavell::LoadWindow {
+    Q_OBJECT
+public:
+    explicit Boeing(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void mnuload_Click() override;
+    // Repaints the plan and names every loaded station under the pointer.
+    void Picture1_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    // Clears and draws the plan, stores the plot points and marks the loads.
+    void redraw(std::int16_t drawScale);
+    void nopass() override;
+    // Marks overloaded cargo stations; the argument is not used.
+    void cargocheck(int mode);
+    void mnulight_Click();
+
+    // Twips per foot of the plan; 0 until a type has set it.
+    std::int16_t drawScale() const { return drawScale_; }
+
+    forms::PictureBox* Picture1 = nullptr; // the deck plan
+    forms::PictureBox* Picture2 = nullptr; // the aircraft picture
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QFrame* Line1 = nullptr;
+
+    QMenu* mnufile = nullptr;
+    QAction* mnuload = nullptr;
+    QAction* mnusave = nullptr;
+    QMenu* mnuauto = nullptr;
+    QAction* mnuempty = nullptr;
+    QAction* mnuline = nullptr;
+    QAction* mnulight = nullptr;
+    QAction* mnumed = nullptr;
+    QAction* mnuheav = nullptr;
+
+private:
+    void buildControls();
+    void buildMenus();
+
+    void mnusave_Click();
+    void Picture1_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void mnuempty_Click();
+    void mnumed_Click();
+    void mnuheav_Click();
+
+    struct AutoLoad;
+    void autoLoad(const AutoLoad& load);
+
+    std::int16_t drawScale_ = 0;
+};
+
+} // namespace stavell::jets

@@ -1,0 +1,120 @@
+#include "core/MainWindowTestSupport.h"
+
+#include "jets/Boeing.h"
+#include "jets/Jets.h"
+
+#include "core/Application.h"
+#include "core/Catalogue.h"
+#include "core/LoadState.h"
+#include "core/MainWindow.h"
+
+#include "forms/Dialogs.h"
+#include "forms/PictureBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <deque>
+
+namespace jettest {
+namespace {
+
+using stavell::form1;
+using stavell::state;
+
+class BoeingEndToEndTest : public stavell::testing::WorkingFolderTest {
+protected:
+    void SetUp() override
+    {
+        WorkingFolderTest::SetUp();
+        stavell::jets::registerWindows();
+        forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString&) {
+            asked.push_back(prompt + QLatin1Char('|') + title);
+            if (answers.empty())
+                return QString();
+            const QString a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        forms::setInputBoxHandler({});
+        WorkingFolderTest::TearDown();
+    }
+
+    static stavell::jets::Boeing& jet()
+    {
+        auto* w = dynamic_cast<stavell::jets::Boeing*>(stavell::loadWindowFor(QStringLiteral("B737-300")));
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    static void clickStation(int i)
+    {
+        const auto& st = state().stations;
+        emit jet().Picture1->mouseDown(1, 0, st.stationPlotX[i], st.stationPlotY[i]);
+    }
+
+    std::deque<QString> answers;
+    std::vector<QString> asked;
+};
+
+TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
+{
+    stavell::clearLoadWindows();
+    stavell::jets::registerWindows();
+    stavell::LoadWindow* first = stavell::loadWindowFor(QStringLiteral("DC-9-30F"));
+    ASSERT_NE(dynamic_cast<stavell::jets::Boeing*>(first), nullptr);
+    for (const char* key : {"DC-8-71F", "B757-200", "B757-200F", "B737-300", "B727-212ADV", "B767-300ER",
+                            "B737-200ADV", "MD-90-30"})
+        EXPECT_EQ(stavell::loadWindowFor(QLatin1String(key)), first) << key;
+    EXPECT_EQ(stavell::loadWindowFor(QStringLiteral("DC-10-30F")), nullptr);
+    EXPECT_EQ(stavell::loadWindowFor(QStringLiteral("CRJ-200ER")), nullptr);
+    stavell::clearLoadWindows();
+}
+
+TEST_F(BoeingEndToEndTest, LoadSeatsAndAHoldThenSaveIntoTheSimulator)
+{
+    simulatorWith({"My737"}, {"B737-300,My737"});
+    writeFile(simFolder() + "/aircraft/My737/aircraft.cfg",
+              "[fltsim.0]\r\ntitle=Test\r\n\r\n[WEIGHT_AND_BALANCE]\r\nmax_number_of_stations = 1\r\n"
+              "station_load.0 = 170, 44.0, -1.5, 0.0 // Pilot\r\n\r\n[flight_tuning]\r\ncruise_lift_scalar=1.0\r\n");
+    form1().Form_Load();
+    EXPECT_EQ(form1().Combo1->currentText(), QStringLiteral("B737-300"));
+    EXPECT_TRUE(QFile::exists(path("B737-300.cfg")));
+
+    form1().Command2_Click(); // "Adjust"
+    ASSERT_TRUE(jet().isVisible());
+    EXPECT_EQ(jet().windowTitle(), QStringLiteral("B737-300"));
+
+    answers = {"170", "180.4", "1500"};
+    clickStation(0);   // Passenger 1A
+    clickStation(129); // Co-Pilot
+    clickStation(134); // forward hold
+    EXPECT_EQ(asked, (std::vector<QString>{"Passenger 1A weight in lbs|Pax Details",
+                                           "Co-Pilot weight in lbs|Pax Details",
+                                           "Lower Deck Cargo Forward weight in lbs|Cargo details"}));
+    EXPECT_EQ(jet().lblpax->text(), QStringLiteral("PAX weight =  1850 lb."));
+    EXPECT_EQ(jet().lblpass->text(), QStringLiteral("Passengers  1 / 128"));
+
+    jet().mnusave->trigger();
+    const QByteArray cfg = readFile(simFolder() + "/aircraft/My737/aircraft.cfg");
+    EXPECT_TRUE(cfg.contains("max_number_of_stations = 3\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.0 = 350, "));
+    EXPECT_TRUE(cfg.contains("station_load.1 = 1500, 17.5, 0.0, 0.0 // Lower Deck Cargo Forward\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.2 = 0, -23.3, 0.0, 0.0 // Lower Deck Cargo Aft\r\n"));
+    EXPECT_TRUE(cfg.contains("[flight_tuning]\r\ncruise_lift_scalar=1.0\r\n"));
+    EXPECT_FALSE(cfg.contains("// Pilot"));
+    const QByteArray loads = readFile(path("B737-300.cfg"));
+    EXPECT_TRUE(loads.contains("\"Passenger 1A\",24.5,-4.2,0,170\r\n"));
+    EXPECT_TRUE(loads.contains("\"Co-Pilot\",39,2,0,180.4\r\n"));
+
+    // Closing brings back the main window with the saved loads.
+    jet().close();
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_EQ(form1().lblpax->text(), QStringLiteral("PAX weight =  1850 lb."));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace jettest
