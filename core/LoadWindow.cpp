@@ -8,13 +8,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
 
-#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace stavell {
@@ -67,26 +65,14 @@ void LoadWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-QLabel* LoadWindow::addLabel(const char* name, const QString& caption, double left, double top, double width,
-                             double height)
+void LoadWindow::placeStatusLabels(const std::array<LabelPlace, 8>& places)
 {
-    auto* l = new QLabel(caption, client_);
-    l->setObjectName(QLatin1String(name));
-    forms::place(l, left, top, width, height);
-    return l;
-}
-
-QFrame* LoadWindow::addRule(const char* name, double x1, double x2, double y)
-{
-    auto* rule = new QFrame(client_);
-    rule->setObjectName(QLatin1String(name));
-    const int left = forms::twipsToPixels(std::min(x1, x2));
-    rule->setGeometry(left, forms::twipsToPixels(y), forms::twipsToPixels(std::max(x1, x2)) - left, 1);
-    rule->setAutoFillBackground(true);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, forms::toQColor(forms::kBlack));
-    rule->setPalette(palette);
-    return rule;
+    const std::array<QLabel*, 8> labels = {lblbow, lblpax, lblmf, lbltot, warning, lblpass, lblmaxtow, lblmaxfuel};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const LabelPlace& p = places[i];
+        labels[i]->setText(QLatin1String(p.caption));
+        forms::place(labels[i], p.left, p.top, p.width, p.height);
+    }
 }
 
 forms::PictureBox* LoadWindow::addPicture(const char* name, double left, double top, double width, double height,

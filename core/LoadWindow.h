@@ -5,11 +5,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 
@@ -52,10 +52,16 @@ protected:
     virtual void Form_Unload();
     void closeEvent(QCloseEvent* event) override;
 
-    // Design controls on the client area, named and placed in twips as designed.
-    QLabel* addLabel(const char* name, const QString& caption, double left, double top, double width, double height);
-    // A black rule one pixel high from x1 to x2 at height y.
-    QFrame* addRule(const char* name, double x1, double x2, double y);
+    // The eight status labels at their design places with their design captions, in
+    // the order lblbow, lblpax, lblmf, lbltot, warning, lblpass, lblmaxtow, lblmaxfuel.
+    struct LabelPlace {
+        const char* caption;
+        double left, top, width, height;
+    };
+    void placeStatusLabels(const std::array<LabelPlace, 8>& places);
+
+    // A picture box on the client area, named and placed in twips as designed, its
+    // mouse events handed to the window's handlers.
     using MouseHandler = std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
     forms::PictureBox* addPicture(const char* name, double left, double top, double width, double height,
                                   MouseHandler mouseDown = {}, MouseHandler mouseMove = {});

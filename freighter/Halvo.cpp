@@ -98,6 +98,7 @@ halvo::halvo(QWidget* parent)
 
 void halvo::buildControls()
 {
+    QWidget* c = client();
     Picture1 = addPicture(
         "Picture1", 0, 0, 9500, 2100,
         [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); },
@@ -106,27 +107,25 @@ void halvo::buildControls()
 
     Picture4->setTwipsGeometry(7320, 2880, 2295, 375);
     Picture3->setTwipsGeometry(7620, 3480, 1695, 375);
-    Label2 = addLabel("Label2", QStringLiteral("Longitudinal Balance"), 7320, 3225, 2295, 255);
-    Label3 = addLabel("Label3", QStringLiteral("Lateral Balance"), 7320, 3840, 2295, 255);
+    Label2 = forms::makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Longitudinal Balance"), 7320, 3225, 2295,
+                              255);
+    Label3 = forms::makeLabel(c, QStringLiteral("Label3"), QStringLiteral("Lateral Balance"), 7320, 3840, 2295, 255);
 
-    Label1 = addLabel("Label1", QStringLiteral("Demonstrated configuration"), 240, 2400, 3855, 375);
+    Label1 = forms::makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Demonstrated configuration"), 240, 2400,
+                              3855, 375);
     Label1->setFont(forms::arialFont(9.75, true));
 
-    const struct {
-        QLabel* label;
-        const char* caption;
-        double left, top, width, height;
-    } statusLabels[] = {
-        {lblbow, "Label1", 360, 2760, 3735, 255},    {lblpax, "Label1", 360, 3000, 3735, 255},
-        {lblmf, "Label1", 360, 3240, 3735, 255},     {lbltot, "Label1", 360, 3480, 3735, 255},
-        {warning, "Label3", 360, 3840, 3735, 255},   {lblpass, "Label2", 7080, 2160, 2055, 255},
-        {lblmaxtow, "Label3", 7080, 2400, 2295, 375}, {lblmaxfuel, "Label4", 7080, 2640, 2535, 375},
-    };
-    for (const auto& l : statusLabels) {
-        l.label->setText(QLatin1String(l.caption));
-        forms::place(l.label, l.left, l.top, l.width, l.height);
-    }
-    Line1 = addRule("Line1", 4080, 240, 3465);
+    placeStatusLabels({{
+        {"Label1", 360, 2760, 3735, 255},   // lblbow
+        {"Label1", 360, 3000, 3735, 255},   // lblpax
+        {"Label1", 360, 3240, 3735, 255},   // lblmf
+        {"Label1", 360, 3480, 3735, 255},   // lbltot
+        {"Label3", 360, 3840, 3735, 255},   // warning
+        {"Label2", 7080, 2160, 2055, 255},  // lblpass
+        {"Label3", 7080, 2400, 2295, 375},  // lblmaxtow
+        {"Label4", 7080, 2640, 2535, 375},  // lblmaxfuel
+    }});
+    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 4080, 240, 3465);
 }
 
 void halvo::buildMenus()

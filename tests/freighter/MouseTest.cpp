@@ -131,8 +131,9 @@ TEST_F(HalvoTest, RightClickOnTwoStationsBoxesBothInOrder)
     const auto texts = planOps(DrawOp::Print);
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[texts.size() - 2].text, QStringLiteral(" Crew maximum load 0 lb."));
-    EXPECT_EQ(texts[texts.size() - 2].y1, static_cast<float>(822 + window->Picture2->TextHeight(texts.back().text) / 2));
-    EXPECT_EQ(texts.back().y1, static_cast<float>(946 + window->Picture2->TextHeight(texts.back().text) / 2));
+    const double half = window->Picture2->TextHeight(texts.back().text) / 2;
+    EXPECT_EQ(texts[texts.size() - 2].y1, static_cast<float>(822 + half));
+    EXPECT_EQ(texts.back().y1, static_cast<float>(946 + half));
 }
 
 TEST_F(HalvoTest, HoverNamesLoadedStationsOnly)

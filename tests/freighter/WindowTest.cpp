@@ -56,8 +56,8 @@ TEST_F(HalvoTest, MenusInTheirOrder)
     for (QAction* a : window->mnuauto->actions())
         autoLoad << a->text();
     EXPECT_EQ(file, QStringList({QStringLiteral("&Re-load Configuration"), QStringLiteral("&Save Configuration")}));
-    EXPECT_EQ(autoLoad,
-              QStringList({QStringLiteral("&Light Load"), QStringLiteral("&Medium Load"), QStringLiteral("&Heavy Load")}));
+    EXPECT_EQ(autoLoad, QStringList({QStringLiteral("&Light Load"), QStringLiteral("&Medium Load"),
+                                     QStringLiteral("&Heavy Load")}));
 
     // Each entry runs its handler.
     forms::setSecondsSource([] { return 5; });
