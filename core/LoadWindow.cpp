@@ -3,10 +3,17 @@
 #include "Application.h"
 #include "Status.h"
 
+#include "forms/Controls.h"
 #include "forms/Fonts.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstddef>
+#include <utility>
 
 namespace stavell {
 
@@ -56,6 +63,48 @@ void LoadWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
+}
+
+void LoadWindow::placeStatusLabels(const std::array<LabelPlace, 8>& places)
+{
+    const std::array<QLabel*, 8> labels = {lblbow, lblpax, lblmf, lbltot, warning, lblpass, lblmaxtow, lblmaxfuel};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const LabelPlace& p = places[i];
+        labels[i]->setText(QLatin1String(p.caption));
+        forms::place(labels[i], p.left, p.top, p.width, p.height);
+    }
+}
+
+forms::PictureBox* LoadWindow::addPicture(const char* name, double left, double top, double width, double height,
+                                          MouseHandler mouseDown, MouseHandler mouseMove)
+{
+    auto* picture = new forms::PictureBox(client_);
+    picture->setObjectName(QLatin1String(name));
+    picture->setTwipsGeometry(left, top, width, height);
+    auto hand = [](const MouseHandler& handler) {
+        return [handler](int button, int shift, float x, float y) {
+            handler(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+        };
+    };
+    if (mouseDown)
+        connect(picture, &forms::PictureBox::mouseDown, this, hand(mouseDown));
+    if (mouseMove)
+        connect(picture, &forms::PictureBox::mouseMove, this, hand(mouseMove));
+    return picture;
+}
+
+QMenu* LoadWindow::addMenu(const char* name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* LoadWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler)
+{
+    QAction* item = menu->addAction(caption, this, std::move(handler));
+    item->setObjectName(QLatin1String(name));
+    return item;
 }
 
 } // namespace stavell

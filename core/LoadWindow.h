@@ -3,8 +3,15 @@
 #include "forms/PictureBox.h"
 
 #include <QMainWindow>
+#include <QString>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QAction;
 class QLabel;
+class QMenu;
 
 namespace stavell {
 
@@ -44,6 +51,23 @@ protected:
     // window. Never refused.
     virtual void Form_Unload();
     void closeEvent(QCloseEvent* event) override;
+
+    // The eight status labels at their design places with their design captions, in
+    // the order lblbow, lblpax, lblmf, lbltot, warning, lblpass, lblmaxtow, lblmaxfuel.
+    struct LabelPlace {
+        const char* caption;
+        double left, top, width, height;
+    };
+    void placeStatusLabels(const std::array<LabelPlace, 8>& places);
+
+    // A picture box on the client area, named and placed in twips as designed, its
+    // mouse events handed to the window's handlers.
+    using MouseHandler = std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
+    forms::PictureBox* addPicture(const char* name, double left, double top, double width, double height,
+                                  MouseHandler mouseDown = {}, MouseHandler mouseMove = {});
+    // Menus of the menu bar and their entries, each running its handler.
+    QMenu* addMenu(const char* name, const QString& caption);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler);
 
 private:
     QWidget* client_ = nullptr;

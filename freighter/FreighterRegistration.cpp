@@ -1,7 +1,18 @@
 #include "Freighter.h"
 
+#include "Halvo.h"
+
+#include "core/Catalogue.h"
+
 namespace stavell::freighter {
 
-void registerWindows() {}
+void registerWindows()
+{
+    registerLoadWindow(QStringLiteral("DC-10-30F"), [] {
+        // One window for the whole run, made when first asked for.
+        static halvo* window = new halvo;
+        return window;
+    });
+}
 
 } // namespace stavell::freighter

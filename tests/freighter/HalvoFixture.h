@@ -1,0 +1,98 @@
+#pragma once
+
+#include "freighter/Halvo.h"
+
+#include "core/Catalogue.h"
+#include "core/LoadState.h"
+
+#include "forms/Dialogs.h"
+#include "forms/PictureBox.h"
+#include "forms/Random.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace stavell::freighter::testing {
+
+struct Prompt {
+    QString prompt;
+    QString title;
+    QString defaultAnswer;
+};
+
+// A DC-10-30F window set up in an empty working folder, with scripted prompts.
+class HalvoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        resetState();
+        setTypeKeySource([this] { return key; });
+        forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString& def) {
+            prompts.push_back({prompt, title, def});
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+        forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
+        window = std::make_unique<halvo>();
+        window->Form_Load();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        forms::setInputBoxHandler({});
+        forms::setMessageHandler({});
+        forms::setRndSource({});
+        forms::setSecondsSource({});
+        setTypeKeySource({});
+        QDir::setCurrent(previousFolder);
+    }
+
+    static float& weight(int i) { return state().stations.stationWeight[static_cast<std::size_t>(i)]; }
+    static const QString& warningOf(int i) { return state().stations.stationWarning[static_cast<std::size_t>(i)]; }
+    static float paxWeight() { return state().status.paxWeight; }
+
+    static float typeWeightSum()
+    {
+        float sum = 0;
+        for (int i = 0; i < 43; ++i)
+            sum += weight(i);
+        return sum;
+    }
+
+    void leftClick(float x, float y) { window->Picture1_MouseDown(1, 0, x, y); }
+    void rightClick(float x, float y) { window->Picture1_MouseDown(2, 0, x, y); }
+    void hover(float x, float y) { window->Picture1_MouseMove(0, 0, x, y); }
+
+    const std::vector<forms::DrawOp>& planOps() const { return window->Picture1->ops(); }
+
+    std::vector<forms::DrawOp> planOps(forms::DrawOp::Kind kind) const
+    {
+        std::vector<forms::DrawOp> out;
+        for (const auto& op : planOps())
+            if (op.kind == kind)
+                out.push_back(op);
+        return out;
+    }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    QString key = QStringLiteral("DC-10-30F");
+    std::unique_ptr<halvo> window;
+    QStringList answers;
+    std::vector<Prompt> prompts;
+    QStringList messages;
+};
+
+} // namespace stavell::freighter::testing
