@@ -96,6 +96,16 @@ LoadState& state();
 // Back to the zero-filled start (tests).
 void resetState();
 
+// The number of stations a walk over 0 .. count - 1 may visit in arrays of `size`
+// entries: counts come from load files, so a huge, negative or not-a-number count
+// never reaches past the tables.
+inline int boundedCount(float count, int size)
+{
+    if (!(count > 0))
+        return 0;
+    return count >= static_cast<float>(size) ? size : static_cast<int>(count);
+}
+
 // Zeroes the verticals of stations first..last, for set-ups that write their stations
 // but would otherwise inherit another type's verticals.
 void clearStationVerticals(int first, int last);

@@ -1,6 +1,5 @@
 #include "DC10Stations.h"
 
-#include "StationRange.h"
 
 #include "core/LoadState.h"
 #include "core/PlanDrawing.h"
@@ -175,7 +174,7 @@ void plotStationsDC10(float drawScale)
     auto& s = state().stations;
     // Measured from the forward end of pair 6's box, where arm 0 stands.
     const double originX = static_cast<double>(at(s.stationRect, 11)[0]) - L / 2;
-    const int end = stationEnd(state().layout.cargoStationCount + state().layout.personStationCount, kRectSlots);
+    const int end = boundedCount(state().layout.cargoStationCount + state().layout.personStationCount, kRectSlots);
     for (int i = 0; i < end; ++i) {
         setPlotPoint(i, (originX - static_cast<double>(at(s.stationArm, i))) * drawScale,
                      static_cast<double>(at(s.stationRect, i)[1]) * drawScale);

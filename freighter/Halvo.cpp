@@ -2,7 +2,6 @@
 
 #include "DC10Stations.h"
 #include "DataDC10.h"
-#include "StationRange.h"
 
 #include "core/Catalogue.h"
 #include "core/Configuration.h"
@@ -76,7 +75,7 @@ const std::array<float, 4>& rectOf(int i) { return stations().stationRect[static
 // All the type's stations, as far as the plan positions reach.
 int plottedEnd()
 {
-    return stationEnd(state().layout.personStationCount + state().layout.cargoStationCount, kPlotSlots);
+    return boundedCount(state().layout.personStationCount + state().layout.cargoStationCount, kPlotSlots);
 }
 
 float tw(double v)
@@ -179,7 +178,7 @@ void halvo::redraw()
     drawCrewSeatsDC10(p, kStationFrameX, originY, s);
 
     const auto& layout = state().layout;
-    const int cargoEnd = stationEnd(layout.cargoStationCount, kRectSlots);
+    const int cargoEnd = boundedCount(layout.cargoStationCount, kRectSlots);
     for (int i = 0; i < cargoEnd; ++i) {
         if (!(weightOf(i) > 0)) {
             p.fillStyle = forms::FillTransparent;
@@ -198,7 +197,7 @@ void halvo::redraw()
 
     // Occupied crew seats take the fill colour the picture holds now.
     p.fillStyle = forms::FillSolid;
-    const int crewEnd = stationEnd(layout.cargoStationCount + layout.crewStationCount, kRectSlots);
+    const int crewEnd = boundedCount(layout.cargoStationCount + layout.crewStationCount, kRectSlots);
     for (int i = cargoEnd; i < crewEnd; ++i) {
         if (weightOf(i) > 0) {
             const double arm = stations().stationArm[static_cast<std::size_t>(i)];
@@ -292,10 +291,10 @@ void halvo::nopass()
     const auto& layout = state().layout;
     float passengers = 0;
     std::int16_t containers = 0;
-    for (int i = 0; i < stationEnd(layout.personStationCount - layout.crewStationCount, kStationSlots); ++i)
+    for (int i = 0; i < boundedCount(layout.personStationCount - layout.crewStationCount, kStationSlots); ++i)
         if (weightOf(i) > 0)
             passengers += 1;
-    for (int i = 0; i < stationEnd(layout.cargoStationCount, kStationSlots); ++i)
+    for (int i = 0; i < boundedCount(layout.cargoStationCount, kStationSlots); ++i)
         if (weightOf(i) > 0)
             ++containers;
     state().status.passengerCount = passengers;
@@ -310,7 +309,7 @@ void halvo::cargocheck(double mode)
     if (mode != 0)
         return;
     const auto& layout = state().layout;
-    const int containerEnd = stationEnd(layout.stationCount - layout.crewStationCount, kStationSlots);
+    const int containerEnd = boundedCount(layout.stationCount - layout.crewStationCount, kStationSlots);
     for (int i = 0; i < containerEnd; ++i)
         if (weightOf(i) > maxWeightOf(i))
             warnings[static_cast<std::size_t>(i)] = QStringLiteral("Container Overload");
@@ -345,7 +344,7 @@ void halvo::autoLoad(double share, bool clearAll)
     if (clearAll)
         st.stations.stationWeight.fill(0);
     st.status.paxWeight = 0;
-    const int end = stationEnd(st.layout.stationCount, kStationSlots);
+    const int end = boundedCount(st.layout.stationCount, kStationSlots);
     float totalLimit = 0;
     for (int i = 0; i < end; ++i)
         totalLimit += maxWeightOf(i);

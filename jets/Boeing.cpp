@@ -105,13 +105,6 @@ struct Ranges {
     int firstHold = 0;  // the holds: firstHold .. end - 1
 };
 
-int boundedCount(float count, int limit)
-{
-    if (!(count > 0))
-        return 0;
-    return count >= static_cast<float>(limit) ? limit : static_cast<int>(count);
-}
-
 Ranges ranges()
 {
     const StationLayout& l = state().layout;

@@ -77,14 +77,8 @@ const QString& nameOf(int i) { return state().stations.stationName[static_cast<s
 double plotX(int i) { return state().stations.stationPlotX[static_cast<std::size_t>(i)]; }
 double plotY(int i) { return state().stations.stationPlotY[static_cast<std::size_t>(i)]; }
 
-// The type's station ranges from the shared counts, kept inside the arrays whatever
-// a load file says. Plotted stations are bounded by the smaller plot arrays.
-int boundedCount(float count, int limit)
-{
-    if (!(count > 0))
-        return 0;
-    return count >= static_cast<float>(limit) ? limit : static_cast<int>(count);
-}
+// The type's station ranges from the shared counts. Plotted stations are bounded by
+// the smaller plot arrays.
 int personEnd() { return boundedCount(state().layout.personStationCount, kPlotSlots); }
 int stationEnd() { return boundedCount(state().layout.personStationCount + state().layout.cargoStationCount, kPlotSlots); }
 int firstSeat() { return std::min(boundedCount(state().layout.crewStationCount, kPlotSlots), personEnd()); }
