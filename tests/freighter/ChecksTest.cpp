@@ -81,6 +81,24 @@ TEST_F(HalvoTest, AnyOtherModeOnlyClears)
         EXPECT_TRUE(warningOf(i).isEmpty()) << i;
 }
 
+TEST_F(HalvoTest, ReloadMarksFromTheFileButLeavesThePlanUntilTheNextMove)
+{
+    // A saved load over "Container 1L"'s limit.
+    weight(0) = 9000;
+    window->mnusave_Click();
+    weight(0) = 0;
+    window->cargocheck(0);
+    window->redraw();
+    const std::size_t before = planOps().size();
+    window->mnuload_Click();
+    EXPECT_EQ(weight(0), 9000.0f);
+    EXPECT_EQ(warningOf(0), QStringLiteral("Container Overload"));
+    EXPECT_EQ(planOps().size(), before);
+    EXPECT_TRUE(window->lastWarning.isEmpty());
+    hover(5000, 2000);
+    EXPECT_EQ(window->lastWarning, QStringLiteral("Container Overload"));
+}
+
 TEST_F(HalvoTest, CountsContainersNotCrew)
 {
     weight(38) = 180;
