@@ -78,6 +78,46 @@ TEST_F(HalvoTest, OutlineIsSymmetricFromNoseToTail)
     EXPECT_FLOAT_EQ(lines[31].y2, lines[26].y1);
 }
 
+TEST_F(HalvoTest, OutlineAndPanelPointsInTheirOrder)
+{
+    // One side from the nose to the tail (arm, half-width), ft.
+    const double outline[27][2] = {
+        {76.45, 0},     {76.45, 0.81},  {75.99, 1.82},  {75.02, 2.85},  {73.69, 3.68},  {72.36, 4.52},
+        {70.68, 5.25},  {68.38, 5.98},  {66.08, 6.75},  {63.24, 7.45},  {61.12, 7.95},  {59.07, 8.33},
+        {57.03, 8.61},  {55.27, 8.82},  {52.79, 9.08},  {49.87, 9.17},  {-36.56, 9.17}, {-47.76, 9.12},
+        {-50.02, 9},    {-53.36, 8.78}, {-56.47, 8.48}, {-59.94, 7.86}, {-62.24, 7.28}, {-64.62, 6.53},
+        {-66.35, 5.87}, {-67, 5.27},    {-67, 0},
+    };
+    const double panels[3][6][2] = {
+        {{69.5, 2.344}, {70.26, 1.259}, {70.6, 0.07}, {72.6, 0.07}, {72, 1.246}, {71, 2.545}},
+        {{68, 3.313}, {68.7, 2.97}, {69.2, 2.593}, {70.5, 2.852}, {69.4, 3.489}, {68.2, 4.02}},
+        {{67.6, 3.501}, {66.8, 3.889}, {65.8, 4.09}, {65.8, 4.692}, {67.2, 4.385}, {67.9, 4.09}},
+    };
+    window->redraw();
+    const auto lines = planOps(DrawOp::Line);
+    ASSERT_GE(lines.size(), 44u);
+    // The first pass: its outline on the lower half, its panels on the upper half,
+    // 1 ft further forward.
+    auto expectAt = [](float x, float y, double px, double py) {
+        EXPECT_NEAR(x, px * 52, 0.01);
+        EXPECT_NEAR(y, py * 52, 0.01);
+    };
+    expectAt(lines[0].x1, lines[0].y1, 96.875 - outline[0][0], 13 + outline[0][1]);
+    for (std::size_t k = 0; k < 26; ++k) {
+        SCOPED_TRACE(k);
+        expectAt(lines[k].x2, lines[k].y2, 96.875 - outline[k + 1][0], 13 + outline[k + 1][1]);
+    }
+    for (std::size_t p = 0; p < 3; ++p) {
+        const std::size_t first = 26 + 6 * p;
+        expectAt(lines[first].x1, lines[first].y1, 95.875 - panels[p][0][0], 13 - panels[p][0][1]);
+        for (std::size_t k = 0; k < 6; ++k) {
+            SCOPED_TRACE(QStringLiteral("panel %1 segment %2").arg(p).arg(k).toStdString());
+            const auto& to = panels[p][(k + 1) % 6];
+            expectAt(lines[first + k].x2, lines[first + k].y2, 95.875 - to[0], 13 - to[1]);
+        }
+    }
+}
+
 TEST_F(HalvoTest, CrewSeatsAndPartitions)
 {
     window->redraw();
