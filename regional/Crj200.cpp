@@ -120,7 +120,7 @@ int pickSeat(float range, Wanted wanted)
     if (!any)
         return -1;
     for (;;) {
-        const double d = std::floor(static_cast<double>(forms::rnd(1.0f) * range));
+        const double d = std::floor(static_cast<double>(forms::rnd(1.0f)) * range);
         if (d >= 0 && d < reach && wanted(first + static_cast<int>(d)))
             return first + static_cast<int>(d);
     }
@@ -148,18 +148,20 @@ void unloadStation(int i)
 bool isEmpty(int k) { return weightOf(k) == 0; }
 bool isLoaded(int k) { return weightOf(k) != 0; }
 
-// n from the first draw: floor(P * r / 3), in single precision as the counts are.
+// n from the first draw: floor(P * r / 3). The floors here and in the seat picks are
+// of the true products: in double they are exact, where a single would round some of
+// them up to the next whole number (or down).
 int passengerDraw()
 {
-    const float p = static_cast<float>(personEnd() - firstSeat());
+    const double p = personEnd() - firstSeat();
     const float r = forms::rnd(static_cast<float>(forms::sec()));
-    return static_cast<int>(std::floor(p * r / 3.0f));
+    return static_cast<int>(std::floor(p * r / 3));
 }
 
 float holdWeight(int n, float perPassenger, float draw)
 {
-    const float fn = static_cast<float>(n);
-    return fn * perPassenger + std::floor(fn * (draw * 20.0f));
+    const double fn = n;
+    return static_cast<float>(fn * perPassenger + std::floor(fn * (static_cast<double>(draw) * 20)));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,

@@ -204,3 +204,25 @@ TEST_F(Crj200Test, HeavyLoadOnAShorterCabinPicksOnlyItsSeats)
         loaded += weight(k) > 0;
     EXPECT_EQ(loaded, 28 - 9);
 }
+
+TEST_F(Crj200Test, DrawsAreFlooredFromTheTrueProducts)
+{
+    // Generator numbers whose products a single rounds across a whole number.
+    const float countDraw = 11072962.0f / 16777216; // 50 r / 3 just below 11
+    const float cargoDraw = 2181038.0f / 16777216;  // 5 * 20 r just below 13
+    const float seatDraw = 4362076.0f / 16777216;   // 50 r just below 13
+    crj();
+
+    scriptRnd({countDraw});
+    crj().mnulight_Click();
+    EXPECT_EQ(loadedSeats(), 11);
+
+    scriptRnd({0.25f, cargoDraw}); // n = 5
+    crj().mnulight_Click();
+    EXPECT_EQ(weight(kHold), 5 * 13 + 12);
+
+    scriptRnd({0.0f, 0.5f, 0.5f, seatDraw}); // one passenger, on seat 2 + 12
+    crj().mnulight_Click();
+    EXPECT_GT(weight(14), 0);
+    EXPECT_EQ(loadedSeats(), 1);
+}
