@@ -152,10 +152,7 @@ void MainWindow::Form_Load()
     if (!configure.Check2->isChecked())
         configure.show();
 
-    if (Combo1->count() > 0) {
-        lists::setListIndex(Combo1, 0);
-        Combo1_Click();
-    }
+    selectFirstEntry();
     selectAircraft();
 }
 
@@ -188,10 +185,17 @@ void MainWindow::loadini(float& count)
     Form4().simdir->setText(settings.simFolder);
     settingsFileHeld_ = false;
 
-    if (Combo1->count() > 0) {
-        lists::setListIndex(Combo1, 0);
-        Combo1_Click();
-    }
+    selectFirstEntry();
+}
+
+void MainWindow::selectFirstEntry()
+{
+    // Selecting the entry that is already selected is no change, so the list raises no
+    // click: the folder check's own re-read may have selected it a moment ago.
+    if (Combo1->count() == 0 || lists::listIndex(Combo1) == 0)
+        return;
+    lists::setListIndex(Combo1, 0);
+    Combo1_Click();
 }
 
 bool MainWindow::saveini(float count)

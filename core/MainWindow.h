@@ -81,6 +81,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Selects the first entry of the main list, which runs the aircraft choice.
+    void selectFirstEntry();
+
     QWidget* client_ = nullptr;
     bool settingsFileHeld_ = false;
 };

@@ -107,6 +107,29 @@ TEST_F(MainWindowStartup, VerifiedFolderKeepsConfigureClosedAndFillsBothLists)
     EXPECT_TRUE(form1().PicDHC->isVisible() || !form1().isVisible());
 }
 
+TEST_F(MainWindowStartup, AircraftChoiceRunsOnceForTheListAndOnceForTheLoadHandler)
+{
+    // Selecting the entry the settings reader (or its re-read after the folder check)
+    // already selected is no change and runs no second choice.
+    for (const bool verified : {false, true}) {
+        SCOPED_TRACE(verified ? "verified folder" : "folder without the simulator");
+        QStringList calls;
+        RecordingWindow window(&calls);
+        registerLoadWindow(QStringLiteral("Beech 1900D"), [&] { return &window; });
+        makeAircraft(QStringLiteral("beech"));
+        if (verified)
+            makeSimulator();
+        writeIni(simFolder(), {QStringLiteral("Beech 1900D,beech")});
+
+        form1().Form_Load();
+        EXPECT_EQ(Form4().Check2->isChecked(), verified);
+        EXPECT_EQ(calls.count(QStringLiteral("Form_Load")), 2);
+        destroyWindows();
+        clearLoadWindows();
+        resetState();
+    }
+}
+
 class MainWindowChoice : public WorkingFolderTest {};
 
 TEST_F(MainWindowChoice, RegisteredWindowIsPreparedInOrderAndFillsTheSummary)
