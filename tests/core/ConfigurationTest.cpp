@@ -10,6 +10,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Random.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -356,7 +357,9 @@ TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(cfgPath))) << messages[0].toStdString();
     EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(loadFilePath))) << messages[1].toStdString();
 
-    // A working folder that cannot take a new load file is reported at load as well.
+    // A working folder that cannot take a new load file is reported at load as well,
+    // which the user does as a new action.
+    QCoreApplication::processEvents();
     messages.clear();
     loadConfiguration();
     EXPECT_TRUE(messages.join('\n').contains(QDir::toNativeSeparators(loadFilePath)));
