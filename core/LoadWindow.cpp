@@ -93,17 +93,33 @@ forms::PictureBox* LoadWindow::addPicture(const char* name, double left, double 
     return picture;
 }
 
-QMenu* LoadWindow::addMenu(const char* name, const QString& caption)
+void LoadWindow::addCaptions(const Place& label1, const Place& label2, const Place& label3)
+{
+    Label1 = forms::makeLabel(client_, QStringLiteral("Label1"), QStringLiteral("Demonstrated configuration"),
+                              label1.left, label1.top, label1.width, label1.height);
+    Label1->setFont(forms::arialFont(9.75, true));
+    Label2 = forms::makeLabel(client_, QStringLiteral("Label2"), QStringLiteral("Longitudinal Balance"), label2.left,
+                              label2.top, label2.width, label2.height);
+    Label3 = forms::makeLabel(client_, QStringLiteral("Label3"), QStringLiteral("Lateral Balance"), label3.left,
+                              label3.top, label3.width, label3.height);
+}
+
+void LoadWindow::addRule(double x1, double x2, double y)
+{
+    Line1 = forms::makeRule(client_, QStringLiteral("Line1"), x1, x2, y);
+}
+
+QMenu* LoadWindow::addMenu(const QString& name, const QString& caption)
 {
     QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
+    menu->setObjectName(name);
     return menu;
 }
 
-QAction* LoadWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler)
+QAction* LoadWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler)
 {
     QAction* item = menu->addAction(caption, this, std::move(handler));
-    item->setObjectName(QLatin1String(name));
+    item->setObjectName(name);
     return item;
 }
 

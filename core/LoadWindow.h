@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 
@@ -40,6 +41,12 @@ public:
     forms::PictureBox* Picture4 = nullptr; // longitudinal balance
     forms::PictureBox* Picture3 = nullptr; // lateral balance
 
+    // The design's captions, the same on every load window.
+    QLabel* Label1 = nullptr; // "Demonstrated configuration"
+    QLabel* Label2 = nullptr; // "Longitudinal Balance", under Picture4
+    QLabel* Label3 = nullptr; // "Lateral Balance", under Picture3
+    QFrame* Line1 = nullptr;  // the rule above the total
+
     // The area the design geometry in twips refers to.
     QWidget* client() const { return client_; }
 
@@ -60,14 +67,22 @@ protected:
     };
     void placeStatusLabels(const std::array<LabelPlace, 8>& places);
 
+    // The status block's heading (Label1) and the two chart captions (Label2, Label3).
+    struct Place {
+        double left, top, width, height;
+    };
+    void addCaptions(const Place& label1, const Place& label2, const Place& label3);
+    // Line1, across from x1 to x2 at height y.
+    void addRule(double x1, double x2, double y);
+
     // A picture box on the client area, named and placed in twips as designed, its
     // mouse events handed to the window's handlers.
     using MouseHandler = std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
     forms::PictureBox* addPicture(const char* name, double left, double top, double width, double height,
                                   MouseHandler mouseDown = {}, MouseHandler mouseMove = {});
     // Menus of the menu bar and their entries, each running its handler.
-    QMenu* addMenu(const char* name, const QString& caption);
-    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler);
+    QMenu* addMenu(const QString& name, const QString& caption);
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler);
 
 private:
     QWidget* client_ = nullptr;

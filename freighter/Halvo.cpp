@@ -97,7 +97,6 @@ halvo::halvo(QWidget* parent)
 
 void halvo::buildControls()
 {
-    QWidget* c = client();
     Picture1 = addPicture(
         "Picture1", 0, 0, 9500, 2100,
         [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); },
@@ -106,13 +105,7 @@ void halvo::buildControls()
 
     Picture4->setTwipsGeometry(7320, 2880, 2295, 375);
     Picture3->setTwipsGeometry(7620, 3480, 1695, 375);
-    Label2 = forms::makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Longitudinal Balance"), 7320, 3225, 2295,
-                              255);
-    Label3 = forms::makeLabel(c, QStringLiteral("Label3"), QStringLiteral("Lateral Balance"), 7320, 3840, 2295, 255);
-
-    Label1 = forms::makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Demonstrated configuration"), 240, 2400,
-                              3855, 375);
-    Label1->setFont(forms::arialFont(9.75, true));
+    addCaptions({240, 2400, 3855, 375}, {7320, 3225, 2295, 255}, {7320, 3840, 2295, 255});
 
     placeStatusLabels({{
         {"Label1", 360, 2760, 3735, 255},   // lblbow
@@ -124,7 +117,7 @@ void halvo::buildControls()
         {"Label3", 7080, 2400, 2295, 375},  // lblmaxtow
         {"Label4", 7080, 2640, 2535, 375},  // lblmaxfuel
     }});
-    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 4080, 240, 3465);
+    addRule(4080, 240, 3465);
 }
 
 void halvo::buildMenus()

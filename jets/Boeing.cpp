@@ -249,72 +249,45 @@ Boeing::Boeing(QWidget* parent)
 
 void Boeing::buildControls()
 {
-    QWidget* c = client();
-
-    Picture1 = new forms::PictureBox(c);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setTwipsGeometry(120, 0, 9500, 2100);
-    connect(Picture1, &forms::PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
-        Picture1_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
-    connect(Picture1, &forms::PictureBox::mouseMove, this, [this](int button, int shift, float x, float y) {
-        Picture1_MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
-
-    Picture2 = new forms::PictureBox(c);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setTwipsGeometry(4320, 2640, 2310, 1605);
+    Picture1 = addPicture(
+        "Picture1", 120, 0, 9500, 2100,
+        [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); },
+        [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture1_MouseMove(button, shift, x, y); });
+    Picture2 = addPicture("Picture2", 4320, 2640, 2310, 1605);
 
     Picture4->setTwipsGeometry(7200, 2880, 2295, 375);
     Picture3->setTwipsGeometry(7500, 3480, 1695, 375);
 
-    Label2 = forms::makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Longitudinal Balance"), 7200, 3225, 2295,
-                              255);
-    Label3 = forms::makeLabel(c, QStringLiteral("Label3"), QStringLiteral("Lateral Balance"), 7200, 3840, 2295, 255);
-    Label1 = forms::makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Demonstrated configuration"), 120, 2400,
-                              3855, 375);
-    Label1->setFont(forms::arialFont(9.75, true));
+    addCaptions({120, 2400, 3855, 375}, {7200, 3225, 2295, 255}, {7200, 3840, 2295, 255});
 
     // The status labels keep their design captions until the first evaluation.
-    const struct {
-        QLabel* label;
-        const char* caption;
-        double left, top, width, height;
-    } status[] = {
-        {lblbow, "Label1", 240, 2760, 3735, 255},    {lblpax, "Label1", 240, 3000, 3735, 255},
-        {lblmf, "Label1", 240, 3240, 3735, 255},     {lbltot, "Label1", 240, 3480, 3735, 255},
-        {warning, "Label3", 240, 3840, 3735, 255},   {lblpass, "Label2", 6960, 2160, 2055, 255},
-        {lblmaxtow, "Label3", 6960, 2400, 2295, 375}, {lblmaxfuel, "Label4", 6960, 2640, 2535, 375},
-    };
-    for (const auto& l : status) {
-        l.label->setText(QLatin1String(l.caption));
-        forms::place(l.label, l.left, l.top, l.width, l.height);
-    }
+    placeStatusLabels({{
+        {"Label1", 240, 2760, 3735, 255},   // lblbow
+        {"Label1", 240, 3000, 3735, 255},   // lblpax
+        {"Label1", 240, 3240, 3735, 255},   // lblmf
+        {"Label1", 240, 3480, 3735, 255},   // lbltot
+        {"Label3", 240, 3840, 3735, 255},   // warning
+        {"Label2", 6960, 2160, 2055, 255},  // lblpass
+        {"Label3", 6960, 2400, 2295, 375},  // lblmaxtow
+        {"Label4", 6960, 2640, 2535, 375},  // lblmaxfuel
+    }});
 
-    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 3960, 120, 3465);
+    addRule(3960, 120, 3465);
 }
 
 void Boeing::buildMenus()
 {
-    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuload = mnufile->addAction(QStringLiteral("&Re-load Configuration"), this, [this] { mnuload_Click(); });
-    mnuload->setObjectName(QStringLiteral("mnuload"));
-    mnusave = mnufile->addAction(QStringLiteral("&Save configuration"), this, [this] { mnusave_Click(); });
-    mnusave->setObjectName(QStringLiteral("mnusave"));
+    mnufile = addMenu("mnufile", QStringLiteral("&File"));
+    mnuload = addMenuItem(mnufile, "mnuload", QStringLiteral("&Re-load Configuration"), [this] { mnuload_Click(); });
+    mnusave = addMenuItem(mnufile, "mnusave", QStringLiteral("&Save configuration"), [this] { mnusave_Click(); });
 
-    mnuauto = menuBar()->addMenu(QStringLiteral("&Auto Load"));
-    mnuauto->setObjectName(QStringLiteral("mnuauto"));
-    mnuempty = mnuauto->addAction(QStringLiteral("&Empty Aircraft"), this, [this] { mnuempty_Click(); });
-    mnuempty->setObjectName(QStringLiteral("mnuempty"));
+    mnuauto = addMenu("mnuauto", QStringLiteral("&Auto Load"));
+    mnuempty = addMenuItem(mnuauto, "mnuempty", QStringLiteral("&Empty Aircraft"), [this] { mnuempty_Click(); });
     mnuline = mnuauto->addSeparator();
     mnuline->setObjectName(QStringLiteral("mnuline"));
-    mnulight = mnuauto->addAction(QStringLiteral("&Light Load"), this, [this] { mnulight_Click(); });
-    mnulight->setObjectName(QStringLiteral("mnulight"));
-    mnumed = mnuauto->addAction(QStringLiteral("&Medium Load"), this, [this] { mnumed_Click(); });
-    mnumed->setObjectName(QStringLiteral("mnumed"));
-    mnuheav = mnuauto->addAction(QStringLiteral("&Heavy Load"), this, [this] { mnuheav_Click(); });
-    mnuheav->setObjectName(QStringLiteral("mnuheav"));
+    mnulight = addMenuItem(mnuauto, "mnulight", QStringLiteral("&Light Load"), [this] { mnulight_Click(); });
+    mnumed = addMenuItem(mnuauto, "mnumed", QStringLiteral("&Medium Load"), [this] { mnumed_Click(); });
+    mnuheav = addMenuItem(mnuauto, "mnuheav", QStringLiteral("&Heavy Load"), [this] { mnuheav_Click(); });
 }
 
 void Boeing::Form_Load()

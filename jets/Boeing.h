@@ -72,10 +72,6 @@ public:
 
     forms::PictureBox* Picture1 = nullptr; // the deck plan
     forms::PictureBox* Picture2 = nullptr; // the aircraft picture
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QFrame* Line1 = nullptr;
 
     QMenu* mnufile = nullptr;
     QAction* mnuload = nullptr;

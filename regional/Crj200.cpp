@@ -164,15 +164,6 @@ float holdWeight(int n, float perPassenger, float draw)
     return static_cast<float>(fn * perPassenger + std::floor(fn * (static_cast<double>(draw) * 20)));
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                  double height)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    forms::place(l, left, top, width, height);
-    return l;
-}
-
 } // namespace
 
 CRJ200::CRJ200(QWidget* parent)
@@ -187,62 +178,42 @@ CRJ200::CRJ200(QWidget* parent)
 
 void CRJ200::buildControls()
 {
-    QWidget* c = client();
-
-    Picture2 = new forms::PictureBox(c);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setTwipsGeometry(120, 360, 9375, 1022);
+    Picture2 = addPicture(
+        "Picture2", 120, 360, 9375, 1022,
+        [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture2_MouseDown(button, shift, x, y); },
+        [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture2_MouseMove(button, shift, x, y); });
     Picture2->setBackgroundPicture(drawingPicture(QStringLiteral(":/cabins/crj200.svg")));
-    connect(Picture2, &forms::PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
-        Picture2_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
-    connect(Picture2, &forms::PictureBox::mouseMove, this, [this](int button, int shift, float x, float y) {
-        Picture2_MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
     connect(Picture2, &forms::PictureBox::clicked, this, [this] { Picture2_Click(); });
 
-    Picture1 = new forms::PictureBox(c);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setTwipsGeometry(4320, 2040, 2460, 1755);
+    Picture1 = addPicture("Picture1", 4320, 2040, 2460, 1755);
 
     Picture4->setTwipsGeometry(7320, 2640, 2295, 375);
     Picture3->setTwipsGeometry(7620, 3240, 1695, 375);
 
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Demonstrated configuration"), 240, 2160, 3855, 375);
-    Label1->setFont(forms::arialFont(9.75, true));
-
-    forms::place(lblbow, 360, 2520, 3735, 255);
-    forms::place(lblpax, 360, 2760, 3735, 255);
-    forms::place(lblmf, 360, 3000, 3735, 255);
-    forms::place(lbltot, 360, 3240, 3735, 255);
-    forms::place(warning, 360, 3600, 3735, 255);
-    forms::place(lblpass, 7080, 1920, 2055, 255);
-    forms::place(lblmaxtow, 7080, 2160, 2295, 375);
-    forms::place(lblmaxfuel, 7080, 2400, 2535, 375);
-
-    Line1 = forms::makeRule(c, QStringLiteral("Line1"), 240, 4080, 3225);
-
-    Label2 = makeLabel(c, "Label2", QStringLiteral("Longitudinal Balance"), 7320, 2985, 2295, 255);
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Lateral Balance"), 7320, 3600, 2295, 255);
+    addCaptions({240, 2160, 3855, 375}, {7320, 2985, 2295, 255}, {7320, 3600, 2295, 255});
+    placeStatusLabels({{
+        {"", 360, 2520, 3735, 255},   // lblbow
+        {"", 360, 2760, 3735, 255},   // lblpax
+        {"", 360, 3000, 3735, 255},   // lblmf
+        {"", 360, 3240, 3735, 255},   // lbltot
+        {"", 360, 3600, 3735, 255},   // warning
+        {"", 7080, 1920, 2055, 255},  // lblpass
+        {"", 7080, 2160, 2295, 375},  // lblmaxtow
+        {"", 7080, 2400, 2535, 375},  // lblmaxfuel
+    }});
+    addRule(240, 4080, 3225);
 }
 
 void CRJ200::buildMenus()
 {
-    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuload = mnufile->addAction(QStringLiteral("&Reload Configuration"), this, [this] { mnuload_Click(); });
-    mnuload->setObjectName(QStringLiteral("mnuload"));
-    mnusave = mnufile->addAction(QStringLiteral("&Save Configuration"), this, [this] { mnusave_Click(); });
-    mnusave->setObjectName(QStringLiteral("mnusave"));
+    mnufile = addMenu("mnufile", QStringLiteral("&File"));
+    mnuload = addMenuItem(mnufile, "mnuload", QStringLiteral("&Reload Configuration"), [this] { mnuload_Click(); });
+    mnusave = addMenuItem(mnufile, "mnusave", QStringLiteral("&Save Configuration"), [this] { mnusave_Click(); });
 
-    mnuautoload = menuBar()->addMenu(QStringLiteral("&AutoLoad"));
-    mnuautoload->setObjectName(QStringLiteral("mnuautoload"));
-    mnulight = mnuautoload->addAction(QStringLiteral("&Light Load"), this, [this] { mnulight_Click(); });
-    mnulight->setObjectName(QStringLiteral("mnulight"));
-    mnumed = mnuautoload->addAction(QStringLiteral("&Medium Load"), this, [this] { mnumed_Click(); });
-    mnumed->setObjectName(QStringLiteral("mnumed"));
-    mnuheav = mnuautoload->addAction(QStringLiteral("&Heavy Load"), this, [this] { mnuheav_Click(); });
-    mnuheav->setObjectName(QStringLiteral("mnuheav"));
+    mnuautoload = addMenu("mnuautoload", QStringLiteral("&AutoLoad"));
+    mnulight = addMenuItem(mnuautoload, "mnulight", QStringLiteral("&Light Load"), [this] { mnulight_Click(); });
+    mnumed = addMenuItem(mnuautoload, "mnumed", QStringLiteral("&Medium Load"), [this] { mnumed_Click(); });
+    mnuheav = addMenuItem(mnuautoload, "mnuheav", QStringLiteral("&Heavy Load"), [this] { mnuheav_Click(); });
 }
 
 void CRJ200::Form_Load()

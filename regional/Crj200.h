@@ -37,10 +37,6 @@ public:
 
     forms::PictureBox* Picture2 = nullptr; // the cabin plan
     forms::PictureBox* Picture1 = nullptr; // the aircraft picture
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QFrame* Line1 = nullptr;
 
     QMenu* mnufile = nullptr;
     QAction* mnuload = nullptr;

@@ -77,15 +77,6 @@ void place(QWidget* w, const Box& b)
     forms::place(w, b.left, b.top, b.width, b.height);
 }
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const Box& b, Qt::Alignment align)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAlignment(align | Qt::AlignTop);
-    place(l, b);
-    return l;
-}
-
 } // namespace
 
 LabelWindow::LabelWindow(const LabelWindowType& type, QWidget* parent)
@@ -112,21 +103,14 @@ LabelWindow& LabelWindow::single(LabelWindow*& slot, const LabelWindowType& type
 
 void LabelWindow::buildMenus()
 {
-    auto item = [this](QMenu* menu, const QString& name, const QString& text, void (LabelWindow::*handler)()) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
-    item(file, QStringLiteral("mnuload"), type_.mnuload, &LabelWindow::mnuload_Click);
-    item(file, QStringLiteral("mnusave"), QStringLiteral("&Save Configuration"), &LabelWindow::mnusave_Click);
+    QMenu* file = addMenu(QStringLiteral("mnufile"), QStringLiteral("&File"));
+    addMenuItem(file, QStringLiteral("mnuload"), type_.mnuload, [this] { mnuload_Click(); });
+    addMenuItem(file, QStringLiteral("mnusave"), QStringLiteral("&Save Configuration"), [this] { mnusave_Click(); });
 
-    QMenu* autoMenu = menuBar()->addMenu(type_.mnuauto);
-    autoMenu->setObjectName(QStringLiteral("mnuauto"));
-    item(autoMenu, QStringLiteral("mnulight"), QStringLiteral("&Light Load"), &LabelWindow::mnulight_Click);
-    item(autoMenu, QStringLiteral("mnumed"), type_.mnumed, &LabelWindow::mnumed_Click);
-    item(autoMenu, type_.heavyName, type_.heavyCaption, &LabelWindow::mnuheav_Click);
+    QMenu* autoMenu = addMenu(QStringLiteral("mnuauto"), type_.mnuauto);
+    addMenuItem(autoMenu, QStringLiteral("mnulight"), QStringLiteral("&Light Load"), [this] { mnulight_Click(); });
+    addMenuItem(autoMenu, QStringLiteral("mnumed"), type_.mnumed, [this] { mnumed_Click(); });
+    addMenuItem(autoMenu, type_.heavyName, type_.heavyCaption, [this] { mnuheav_Click(); });
 }
 
 void LabelWindow::buildSeatPlan()
@@ -178,8 +162,11 @@ void LabelWindow::buildSeatPlan()
 
 void LabelWindow::buildStatusBlock()
 {
-    Label1 = caption(client(), "Label1", QStringLiteral("Demonstrated configuration"), type_.label1, Qt::AlignLeft);
-    Label1->setFont(forms::arialFont(9.75, true));
+    const auto at = [](const Box& b) { return Place{b.left, b.top, b.width, b.height}; };
+    addCaptions(at(type_.label1), at(type_.label2), at(type_.label3));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const std::pair<QLabel*, const Box*> weightLines[] = {
         {lblbow, &type_.lblbow}, {lblpax, &type_.lblpax}, {lblmf, &type_.lblmf}, {lbltot, &type_.lbltot}};
@@ -197,12 +184,10 @@ void LabelWindow::buildStatusBlock()
     warning->hide();
 
     const QLineF& l = type_.line1;
-    forms::makeRule(client(), QStringLiteral("Line1"), l.x1(), l.x2(), l.y1());
+    addRule(l.x1(), l.x2(), l.y1());
 
     Picture4->setTwipsGeometry(type_.picture4.left, type_.picture4.top, type_.picture4.width, type_.picture4.height);
     Picture3->setTwipsGeometry(type_.picture3.left, type_.picture3.top, type_.picture3.width, type_.picture3.height);
-    Label2 = caption(client(), "Label2", QStringLiteral("Longitudinal Balance"), type_.label2, Qt::AlignHCenter);
-    Label3 = caption(client(), "Label3", QStringLiteral("Lateral Balance"), type_.label3, Qt::AlignHCenter);
 }
 
 void LabelWindow::storeTypeData()

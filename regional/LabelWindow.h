@@ -140,9 +140,6 @@ public:
     std::vector<forms::Shape*> Shape1;
     forms::PictureBox* seatPlan = nullptr;
     forms::PictureBox* aircraftPicture = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
