@@ -9,6 +9,8 @@
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -23,11 +25,7 @@
 
 namespace stavell::freighter::testing {
 
-struct Prompt {
-    QString prompt;
-    QString title;
-    QString defaultAnswer;
-};
+using testsupport::Prompt;
 
 // A DC-10-30F window set up in an empty working folder, with scripted prompts.
 class HalvoTest : public ::testing::Test {
@@ -39,10 +37,7 @@ protected:
         QDir::setCurrent(folder.path());
         resetState();
         setTypeKeySource([this] { return key; });
-        forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString& def) {
-            prompts.push_back({prompt, title, def});
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
+        testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
         window = std::make_unique<halvo>();
         window->Form_Load();

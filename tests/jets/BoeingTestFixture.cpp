@@ -158,14 +158,7 @@ void BoeingTest::SetUp()
 
     key_ = QStringLiteral("Test-Jet");
     stavell::setTypeKeySource([this] { return key_; });
-    forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString& defaultAnswer) {
-        prompts.push_back({prompt, title, defaultAnswer});
-        if (answers_.empty())
-            return QString();
-        QString a = answers_.front();
-        answers_.pop_front();
-        return a;
-    });
+    testsupport::scriptPrompts(answers_, prompts);
     forms::setMessageHandler([this](const QString&, const QString& text) { errors.push_back(text); });
     window_ = std::make_unique<stavell::jets::Boeing>();
 }

@@ -13,6 +13,8 @@
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -61,11 +63,7 @@ extern const stavell::jets::JetType kTestJet;
 extern const stavell::jets::JetType kOtherJet;
 extern const std::vector<stavell::jets::JetType> kTestTypes;
 
-struct Prompt {
-    QString prompt;
-    QString title;
-    QString defaultAnswer;
-};
+using testsupport::Prompt;
 
 class BoeingTest : public ::testing::Test {
 protected:

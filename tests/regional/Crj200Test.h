@@ -9,6 +9,8 @@
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -21,9 +23,7 @@
 
 namespace crjtest {
 
-struct Prompt {
-    QString prompt, title, defaultAnswer;
-};
+using testsupport::Prompt;
 
 // A clean state, a scratch working folder, scripted prompts, random numbers and
 // clock; a CRJ-200ER window prepared as the aircraft choice prepares it.
@@ -36,14 +36,7 @@ protected:
         oldCwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
         stavell::setTypeKeySource([] { return QStringLiteral("CRJ-200ER"); });
-        forms::setInputBoxHandler([this](const QString& p, const QString& t, const QString& d) {
-            prompts.push_back({p, t, d});
-            if (answers.empty())
-                return QString();
-            const QString a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
         forms::setSecondsSource([this] { return seconds; });
         // The core reaches the type's window through the catalogue, as in the program.

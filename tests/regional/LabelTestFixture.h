@@ -6,6 +6,8 @@
 #include "forms/Random.h"
 #include "regional/LabelWindow.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,14 +40,7 @@ protected:
         resetState();
         forms::resetRnd();
         forms::setSecondsSource([this] { return seconds; });
-        forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString& def) {
-            prompts.push_back({prompt, title, def});
-            if (answers.empty())
-                return QString();
-            const QString a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
     }
 
@@ -89,9 +84,7 @@ protected:
 
     static float& weight(int i) { return state().stations.stationWeight[static_cast<std::size_t>(i)]; }
 
-    struct Prompt {
-        QString prompt, title, defaultAnswer;
-    };
+    using Prompt = testsupport::Prompt;
 
     QTemporaryDir dir;
     QString oldCwd;
