@@ -100,19 +100,21 @@ constexpr std::array<CrewRecord, kCrewStations> kCrew = {{
     {"Crew", 63.5, -5.2},
 }};
 
-struct Limits {
-    float maxPassengers = 43;
-    float stationCount = 43;
-    float maxTakeoffWeight = 572000;
-    float maxLandingWeight = 420100;
-    float basicOperatingWeight = 237594;
-    float fuelCapacity = 221910;
-    float maxZeroFuelWeight = 400160;
-    float personStationCount = 5;
-    float cargoStationCount = 38;
-    float holdCount = 0;
-    float crewStationCount = 5;
-};
+constexpr AircraftLimits kLimits = {.maxTakeoffWeight = 572000,
+                                    .maxLandingWeight = 420100,
+                                    .maxZeroFuelWeight = 400160,
+                                    .fuelCapacity = 221910,
+                                    .basicOperatingWeight = 237594};
+// A freighter: no cabin classes.
+constexpr StationLayout kLayout = {.stationCount = 43,
+                                   .personStationCount = 5,
+                                   .cargoStationCount = 38,
+                                   .holdCount = 0,
+                                   .crewStationCount = 5,
+                                   .classSeats1 = 0,
+                                   .classSeats2 = 0,
+                                   .classSeats3 = 0,
+                                   .maxPassengers = 43};
 
 template <class Array>
 auto& at(Array& a, int i)
@@ -125,22 +127,9 @@ auto& at(Array& a, int i)
 void loadStationsDC10(float drawScale)
 {
     auto& st = state();
-    const Limits k;
-    st.layout.maxPassengers = k.maxPassengers;
-    st.layout.stationCount = k.stationCount;
-    st.limits.maxTakeoffWeight = k.maxTakeoffWeight;
-    st.limits.maxLandingWeight = k.maxLandingWeight;
-    st.limits.basicOperatingWeight = k.basicOperatingWeight;
-    st.limits.fuelCapacity = k.fuelCapacity;
-    st.limits.maxZeroFuelWeight = k.maxZeroFuelWeight;
+    st.limits = kLimits;
+    st.layout = kLayout;
     st.status.paxWeight = 0;
-    st.layout.personStationCount = k.personStationCount;
-    st.layout.cargoStationCount = k.cargoStationCount;
-    st.layout.holdCount = k.holdCount;
-    st.layout.crewStationCount = k.crewStationCount;
-    st.layout.classSeats1 = 0;
-    st.layout.classSeats2 = 0;
-    st.layout.classSeats3 = 0;
 
     auto& s = st.stations;
     for (int i = 0; i < kContainerStations; ++i) {

@@ -27,18 +27,20 @@ namespace stavell::regional {
 namespace {
 
 // Limits and counts of the type as built; the load file may replace them.
-constexpr float kMaxTakeoffWeight = 51000;
-constexpr float kMaxLandingWeight = 47000;
-constexpr float kBasicOperatingWeight = 35000;
-constexpr float kFuelCapacity = 14305;
-constexpr float kMaxZeroFuelWeight = 44000;
-constexpr float kMaxPassengers = 50;
-constexpr float kClassSeats[3] = {0, 50, 0};
-constexpr float kPersonStations = 52;
-constexpr float kCargoStations = 1;
-constexpr float kHolds = 0;
-constexpr float kCrewStations = 2;
-constexpr float kStations = 53;
+constexpr AircraftLimits kLimits = {.maxTakeoffWeight = 51000,
+                                    .maxLandingWeight = 47000,
+                                    .maxZeroFuelWeight = 44000,
+                                    .fuelCapacity = 14305,
+                                    .basicOperatingWeight = 35000};
+constexpr StationLayout kLayout = {.stationCount = 53,
+                                   .personStationCount = 52,
+                                   .cargoStationCount = 1,
+                                   .holdCount = 0,
+                                   .crewStationCount = 2,
+                                   .classSeats1 = 0, // one class of 50
+                                   .classSeats2 = 50,
+                                   .classSeats3 = 0,
+                                   .maxPassengers = 50};
 
 struct CrewSeat {
     const char* name;
@@ -221,20 +223,8 @@ void CRJ200::Form_Load()
     Picture1->loadPicture(forms::findFile(QDir::currentPath(), QStringLiteral("CRJ200.gif")));
 
     LoadState& st = state();
-    st.limits.maxTakeoffWeight = kMaxTakeoffWeight;
-    st.limits.maxLandingWeight = kMaxLandingWeight;
-    st.limits.basicOperatingWeight = kBasicOperatingWeight;
-    st.limits.fuelCapacity = kFuelCapacity;
-    st.limits.maxZeroFuelWeight = kMaxZeroFuelWeight;
-    st.layout.maxPassengers = kMaxPassengers;
-    st.layout.classSeats1 = kClassSeats[0];
-    st.layout.classSeats2 = kClassSeats[1];
-    st.layout.classSeats3 = kClassSeats[2];
-    st.layout.personStationCount = kPersonStations;
-    st.layout.cargoStationCount = kCargoStations;
-    st.layout.holdCount = kHolds;
-    st.layout.crewStationCount = kCrewStations;
-    st.layout.stationCount = kStations;
+    st.limits = kLimits;
+    st.layout = kLayout;
     st.status.paxWeight = 0;
 
     auto& s = st.stations;
