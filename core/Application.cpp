@@ -5,10 +5,8 @@
 #include "MainWindow.h"
 #include "Status.h"
 
-#include "forms/Files.h"
 #include "forms/PictureBox.h"
 
-#include <QDir>
 
 namespace stavell {
 
@@ -20,7 +18,7 @@ void selectAircraft()
     const QString picture = pictureFor(key);
     if (!picture.isEmpty()) {
         // A missing picture leaves the box blank.
-        main.PicDHC->loadPicture(forms::findFile(QDir::currentPath(), picture));
+        main.PicDHC->loadPicture(picture);
         if (LoadWindow* window = loadWindowFor(key)) {
             window->Form_Load();
             window->mnuload_Click();

@@ -10,13 +10,11 @@
 #include "core/Status.h"
 
 #include "forms/Controls.h"
-#include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <array>
@@ -135,7 +133,7 @@ void halvo::Form_Load()
 {
     stations().stationWeight.fill(0);
     // Without the picture the box stays blank; the window works the same.
-    Picture2->loadPicture(forms::findFile(QDir::currentPath(), QLatin1String(kPictureFile)));
+    Picture2->loadPicture(QLatin1String(kPictureFile));
     Picture1->cls();
     if (typeKey() == QLatin1String(kTypeKey)) {
         setWindowTitle(QStringLiteral("Halvo DC-10-30F"));

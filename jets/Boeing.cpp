@@ -15,14 +15,12 @@
 #include "core/Status.h"
 
 #include "forms/Controls.h"
-#include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -298,7 +296,7 @@ void Boeing::Form_Load()
 
     const QString key = typeKey();
     if (const JetType* type = typeFor(key)) {
-        Picture2->loadPicture(forms::findFile(QDir::currentPath(), key + QStringLiteral(".gif")));
+        Picture2->loadPicture(key + QStringLiteral(".gif"));
         setWindowTitle(key);
         type->setUp(drawScale_);
     }

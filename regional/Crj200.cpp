@@ -6,14 +6,12 @@
 #include "core/Status.h"
 
 #include "forms/Controls.h"
-#include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -220,7 +218,7 @@ void CRJ200::buildMenus()
 
 void CRJ200::Form_Load()
 {
-    Picture1->loadPicture(forms::findFile(QDir::currentPath(), QStringLiteral("CRJ200.gif")));
+    Picture1->loadPicture(QStringLiteral("CRJ200.gif"));
 
     LoadState& st = state();
     st.limits = kLimits;

@@ -5,7 +5,6 @@
 #include "core/Status.h"
 #include "core/WeightLines.h"
 #include "forms/Controls.h"
-#include "forms/Files.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
@@ -213,7 +212,7 @@ void LabelWindow::storeTypeData()
 
 void LabelWindow::Form_Load()
 {
-    aircraftPicture->loadPicture(forms::findFile(QString(), type_.pictureFile));
+    aircraftPicture->loadPicture(type_.pictureFile);
     storeTypeData();
     for (int i = 0; i < stationTotal(); ++i) {
         Shape1[static_cast<std::size_t>(i)]->hide();
