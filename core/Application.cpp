@@ -7,7 +7,6 @@
 
 #include "forms/PictureBox.h"
 
-
 namespace stavell {
 
 void selectAircraft()

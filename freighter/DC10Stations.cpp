@@ -1,6 +1,5 @@
 #include "DC10Stations.h"
 
-
 #include "core/LoadState.h"
 #include "core/PlanDrawing.h"
 

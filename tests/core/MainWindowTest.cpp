@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-
 using namespace stavell;
 using stavell::testing::RecordingWindow;
 using stavell::testing::WorkingFolderTest;
