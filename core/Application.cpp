@@ -1,6 +1,7 @@
 #include "Application.h"
 
-#include "Catalogue.h"
+#include "core/LoadWindows.h"
+#include "model/Catalogue.h"
 #include "LoadWindow.h"
 #include "MainWindow.h"
 #include "Status.h"

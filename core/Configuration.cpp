@@ -1,9 +1,10 @@
 #include "Configuration.h"
 
-#include "AircraftCfg.h"
-#include "Catalogue.h"
-#include "LoadFile.h"
-#include "LoadState.h"
+#include "core/LoadWindows.h"
+#include "model/AircraftCfg.h"
+#include "model/Catalogue.h"
+#include "model/LoadFile.h"
+#include "model/LoadState.h"
 #include "Status.h"
 
 #include "forms/Dialogs.h"

@@ -1,9 +1,9 @@
 #include "ConfigureWindow.h"
 
 #include "ComboLists.h"
-#include "LoadState.h"
+#include "model/LoadState.h"
 #include "MainWindow.h"
-#include "SettingsFile.h"
+#include "model/SettingsFile.h"
 
 #include "forms/Controls.h"
 

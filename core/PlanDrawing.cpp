@@ -1,6 +1,6 @@
 #include "PlanDrawing.h"
 
-#include "LoadState.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Numbers.h"

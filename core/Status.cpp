@@ -1,9 +1,9 @@
 #include "Status.h"
 
-#include "Catalogue.h"
-#include "LoadState.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 #include "LoadWindow.h"
-#include "WeightLines.h"
+#include "model/WeightLines.h"
 
 #include "forms/Controls.h"
 #include "forms/Numbers.h"

@@ -3,11 +3,11 @@
 #include "DC10Stations.h"
 #include "DataDC10.h"
 
-#include "core/Catalogue.h"
 #include "core/Configuration.h"
-#include "core/LoadState.h"
 #include "core/PlanDrawing.h"
 #include "core/Status.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"

@@ -8,11 +8,11 @@
 #include "jets/types/DataDC9.h"
 #include "jets/types/MD90.h"
 
-#include "core/Catalogue.h"
 #include "core/Configuration.h"
-#include "core/LoadState.h"
 #include "core/PlanDrawing.h"
 #include "core/Status.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"

@@ -1,9 +1,9 @@
 #include "Crj200.h"
 
 #include "core/Configuration.h"
-#include "core/LoadState.h"
 #include "core/PlanDrawing.h"
 #include "core/Status.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"

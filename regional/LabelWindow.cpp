@@ -3,13 +3,13 @@
 #include "core/Configuration.h"
 #include "core/PlanDrawing.h"
 #include "core/Status.h"
-#include "core/WeightLines.h"
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 #include "forms/Shape.h"
+#include "model/WeightLines.h"
 
 #include <QFrame>
 #include <QLabel>

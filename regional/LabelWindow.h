@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LoadState.h"
 #include "core/LoadWindow.h"
+#include "model/LoadState.h"
 
 #include <QLineF>
 #include <QString>

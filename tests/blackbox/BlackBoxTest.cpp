@@ -1,7 +1,7 @@
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
 #include "core/LoadWindow.h"
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
+#include "model/LoadState.h"
 
 #include "freighter/Freighter.h"
 #include "jets/Jets.h"

@@ -1,6 +1,6 @@
 #include "ConfigurationTestSupport.h"
 
-#include "core/AircraftCfg.h"
+#include "model/AircraftCfg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #include "ConfigurationTestSupport.h"
 #include "FakeLoadWindow.h"
 
-#include "core/AircraftCfg.h"
-#include "core/Catalogue.h"
 #include "core/Configuration.h"
-#include "core/LoadFile.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
+#include "model/AircraftCfg.h"
+#include "model/Catalogue.h"
+#include "model/LoadFile.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 #include <QByteArray>
 #include <QString>

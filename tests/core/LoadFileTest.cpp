@@ -1,6 +1,6 @@
 #include "ConfigurationTestSupport.h"
 
-#include "core/LoadFile.h"
+#include "model/LoadFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 #include <gtest/gtest.h>
 

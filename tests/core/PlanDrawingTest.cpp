@@ -1,5 +1,5 @@
-#include "core/LoadState.h"
 #include "core/PlanDrawing.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

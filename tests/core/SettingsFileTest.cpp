@@ -1,7 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "core/ConfigureWindow.h"
-#include "core/SettingsFile.h"
+#include "model/SettingsFile.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "FakeLoadWindow.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
 #include "core/Status.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 

@@ -4,8 +4,10 @@
 #include "regional/Emb120.h"
 #include "regional/Regional.h"
 
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
 #include "forms/Shape.h"
+#include "model/Catalogue.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,17 +1,7 @@
 #include "Catalogue.h"
 
-#include "LoadWindow.h"
-
-#include <map>
-
 namespace stavell {
 namespace {
-
-std::map<QString, WindowProvider>& providers()
-{
-    static std::map<QString, WindowProvider> p;
-    return p;
-}
 
 std::function<QString()>& typeKeySource()
 {
@@ -48,24 +38,6 @@ QString pictureFor(const QString& typeKey)
         if (typeKey == QLatin1String(t.typeKey))
             return QLatin1String(t.picture);
     return QString();
-}
-
-void registerLoadWindow(const QString& typeKey, WindowProvider provider)
-{
-    providers()[typeKey] = std::move(provider);
-}
-
-LoadWindow* loadWindowFor(const QString& typeKey)
-{
-    const auto it = providers().find(typeKey);
-    if (it == providers().end() || !it->second)
-        return nullptr;
-    return it->second();
-}
-
-void clearLoadWindows()
-{
-    providers().clear();
 }
 
 QString typeKey()
