@@ -1,6 +1,6 @@
 #include "tests/core/FakeLoadWindow.h"
 
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 

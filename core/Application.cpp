@@ -4,7 +4,7 @@
 #include "model/Catalogue.h"
 #include "LoadWindow.h"
 #include "MainWindow.h"
-#include "Status.h"
+#include "StatusDisplay.h"
 
 #include "forms/PictureBox.h"
 

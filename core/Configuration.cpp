@@ -5,7 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/LoadFile.h"
 #include "model/LoadState.h"
-#include "Status.h"
+#include "StatusDisplay.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Files.h"

@@ -1,7 +1,7 @@
 #include "LoadWindow.h"
 
 #include "Application.h"
-#include "Status.h"
+#include "StatusDisplay.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"

@@ -10,7 +10,7 @@
 
 #include "core/Configuration.h"
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 

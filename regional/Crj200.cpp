@@ -2,7 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
 #include "model/LoadState.h"
 
 #include "forms/Controls.h"

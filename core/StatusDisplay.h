@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Status.h"
+
 namespace stavell {
 
 class LoadWindow;
