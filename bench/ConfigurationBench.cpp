@@ -1,4 +1,4 @@
-#include "core/Configuration.h"
+#include "core/Application.h"
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 

@@ -1,8 +1,9 @@
 #include "ConfigureWindow.h"
 
 #include "ComboLists.h"
-#include "model/LoadState.h"
 #include "MainWindow.h"
+#include "UserAction.h"
+#include "model/LoadState.h"
 #include "model/SettingsFile.h"
 
 #include "forms/Controls.h"
@@ -160,6 +161,7 @@ void ConfigureWindow::Command1_Click()
 
 void ConfigureWindow::simdir_Change()
 {
+    const UserAction action;
     if (!simulatorFolderVerified(simdir->text()))
         return;
     Check2->setChecked(true);
@@ -176,6 +178,7 @@ void ConfigureWindow::simdir_Change()
 
 void ConfigureWindow::Form_Unload()
 {
+    const UserAction action;
     MainWindow& main = form1();
     Settings& settings = state().settings;
     // What could not be written stays in memory rather than being replaced by the old file.

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "StatusDisplay.h"
+#include "UserAction.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
@@ -54,6 +55,7 @@ void LoadWindow::setClientSize(double widthTwips, double heightTwips)
 
 void LoadWindow::Form_Unload()
 {
+    const UserAction action;
     showStatus(*this);
     selectAircraft();
     showMainWindow();
@@ -118,7 +120,7 @@ QMenu* LoadWindow::addMenu(const QString& name, const QString& caption)
 
 QAction* LoadWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler)
 {
-    QAction* item = menu->addAction(caption, this, std::move(handler));
+    QAction* item = menu->addAction(caption, this, asUserAction(std::move(handler)));
     item->setObjectName(name);
     return item;
 }

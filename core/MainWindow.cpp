@@ -2,18 +2,18 @@
 
 #include "AboutWindows.h"
 #include "Application.h"
-#include "core/LoadWindows.h"
-#include "model/Catalogue.h"
 #include "ComboLists.h"
 #include "ConfigureWindow.h"
 #include "Converter.h"
-#include "model/LoadState.h"
 #include "LoadWindow.h"
+#include "LoadWindows.h"
+#include "UserAction.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 #include "model/SettingsFile.h"
 #include "model/WeightLines.h"
 
 #include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 
@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace stavell {
 namespace {
@@ -125,6 +123,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::Form_Load()
 {
+    const UserAction action;
     ConfigureWindow& configure = Form4(); // first use: created hidden, finds no entries yet
     lists::clear(configure.Combo1);
     lists::clear(configure.Combo2);
@@ -159,21 +158,18 @@ void MainWindow::Form_Load()
 
 void MainWindow::loadini(float& count)
 {
+    const UserAction action;
     lists::clear(Combo1);
 
     const SettingsFileContent content = readSettingsFile();
-    if (!content.problem.isEmpty())
-        forms::showError(QStringLiteral("Stavell"), content.problem);
+    if (content.problem)
+        report(*content.problem);
 
     Settings& settings = state().settings;
-    if (content.folderRead)
-        settings.simFolder = content.simFolder;
-    count = static_cast<float>(content.entries.size());
-    for (qsizetype i = 0; i < content.entries.size(); ++i) {
-        SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
-        e.aircraftName = content.entries[i].aircraftName;
-        e.aircraftFolder = content.entries[i].aircraftFolder;
-        e.aircraftActive = aircraftCfgPresent(settings.simFolder, e.aircraftFolder);
+    const int n = applySettings(content, settings);
+    count = static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+        const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
         if (e.aircraftActive) {
             lists::addItem(Combo1, e.aircraftName);
             Combo1->setToolTip(QStringLiteral("Select Aircraft Type"));
@@ -182,7 +178,7 @@ void MainWindow::loadini(float& count)
 
     // Setting the folder box runs its change handler, which writes the file back;
     // a file that was not read whole stays as it is until the user changes it.
-    settingsFileHeld_ = !content.problem.isEmpty();
+    settingsFileHeld_ = content.problem.has_value();
     Form4().simdir->setText(settings.simFolder);
     settingsFileHeld_ = false;
 
@@ -202,12 +198,10 @@ void MainWindow::selectFirstEntry()
 bool MainWindow::saveini(float count)
 {
     const Settings& settings = state().settings;
-    const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
-    QString error;
-    if (writeSettingsFile(settings.simFolder, entries, &error))
+    const std::optional<Problem> problem = writeSettingsFile(settings.simFolder, settingsEntries(settings, count));
+    if (!problem)
         return true;
-    forms::showError(QStringLiteral("Stavell"), error);
+    report(*problem);
     return false;
 }
 
@@ -233,6 +227,7 @@ void MainWindow::Combo1_Validate()
 
 void MainWindow::Command2_Click()
 {
+    const UserAction action;
     LoadWindow* window = loadWindowFor(typeKey());
     if (!window)
         return;
@@ -243,6 +238,7 @@ void MainWindow::Command2_Click()
 
 void MainWindow::mnuconfigair_Click()
 {
+    const UserAction action;
     loadini(state().settings.aircraftCount);
     Form4().show();
 }

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QSet>
-#include <QTimer>
 
 namespace forms {
 namespace {
@@ -19,15 +17,6 @@ MessageHandler& messageHandler()
 {
     static MessageHandler handler;
     return handler;
-}
-
-// Messages already shown while the current event is handled. The aircraft choice
-// reads a type's files more than once in one go (the window's own load, then its
-// re-load, at start-up twice over), and one bad file should be one message.
-QSet<QString>& shownThisEvent()
-{
-    static QSet<QString> shown;
-    return shown;
 }
 
 } // namespace
@@ -49,18 +38,10 @@ void setInputBoxHandler(InputBoxHandler handler)
 
 void showError(const QString& title, const QString& text)
 {
-    const QString key = title + QLatin1Char('\n') + text;
-    if (shownThisEvent().contains(key))
-        return;
     if (messageHandler())
         messageHandler()(title, text);
     else
         QMessageBox::warning(QApplication::activeWindow(), title, text);
-    // Remembered only after the dialog closes: its own event loop must not forget it
-    // before the handler that raised it has finished.
-    if (shownThisEvent().isEmpty())
-        QTimer::singleShot(0, [] { shownThisEvent().clear(); });
-    shownThisEvent().insert(key);
 }
 
 void setMessageHandler(MessageHandler handler)

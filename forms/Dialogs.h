@@ -18,7 +18,8 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
 // Tests script the answers; an empty handler brings back the real dialog.
 void setInputBoxHandler(InputBoxHandler handler);
 
-// A problem the user must hear about (files that cannot be read or written).
+// A problem the user must hear about (files that cannot be read or written), in a
+// modal message box, which runs an event loop of its own.
 void showError(const QString& title, const QString& text);
 void setMessageHandler(MessageHandler handler);
 

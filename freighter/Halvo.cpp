@@ -3,7 +3,7 @@
 #include "DC10Stations.h"
 #include "DataDC10.h"
 
-#include "core/Configuration.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
 #include "model/Catalogue.h"

@@ -8,7 +8,7 @@
 #include "jets/types/DataDC9.h"
 #include "jets/types/MD90.h"
 
-#include "core/Configuration.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
 #include "model/Catalogue.h"

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stavell {
@@ -63,7 +64,8 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
     SettingsFileContent content;
     const QStringList lines = splitLines(QString::fromUtf8(data));
     auto problemAt = [&](int line, const QString& text) {
-        content.problem = QStringLiteral("%1, line %2: %3").arg(QDir::toNativeSeparators(fileName)).arg(line).arg(text);
+        const QString file = QDir::toNativeSeparators(fileName);
+        content.problem = Problem{file, line, QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(text)};
     };
 
     if (lines.isEmpty()) {
@@ -129,21 +131,41 @@ SettingsFileContent readSettingsFile()
     QString reason;
     if (!forms::readWholeFile(path, &data, &reason)) {
         SettingsFileContent content;
-        content.problem = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        const QString file = QDir::toNativeSeparators(path);
+        content.problem = Problem{file, 0, QStringLiteral("Cannot read %1: %2").arg(file, reason)};
         return content;
     }
     return parseSettings(data, path);
 }
 
-bool writeSettingsFile(const QString& simFolder, const QList<SettingsEntry>& entries, QString* error)
+std::optional<Problem> writeSettingsFile(const QString& simFolder, const QList<SettingsEntry>& entries)
 {
     const QString path = settingsFilePath();
     QString reason;
     if (forms::writeWholeFile(path, settingsText(simFolder, entries), &reason))
-        return true;
-    if (error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
-    return false;
+        return std::nullopt;
+    const QString file = QDir::toNativeSeparators(path);
+    return Problem{file, 0, QStringLiteral("Cannot write %1: %2").arg(file, reason)};
+}
+
+int applySettings(const SettingsFileContent& content, Settings& settings)
+{
+    if (content.folderRead)
+        settings.simFolder = content.simFolder;
+    const auto count = std::min(content.entries.size(), static_cast<qsizetype>(kSettingsSlots));
+    for (qsizetype i = 0; i < count; ++i) {
+        SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
+        e.aircraftName = content.entries[i].aircraftName;
+        e.aircraftFolder = content.entries[i].aircraftFolder;
+        e.aircraftActive = aircraftCfgPresent(settings.simFolder, e.aircraftFolder);
+    }
+    return static_cast<int>(count);
+}
+
+QList<SettingsEntry> settingsEntries(const Settings& settings, float count)
+{
+    const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
+    return QList<SettingsEntry>(settings.entries.begin(), settings.entries.begin() + n);
 }
 
 bool aircraftCfgPresent(const QString& simFolder, const QString& folder)

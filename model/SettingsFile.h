@@ -1,10 +1,13 @@
 #pragma once
 
 #include "LoadState.h"
+#include "Problem.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace stavell {
 
@@ -16,7 +19,7 @@ struct SettingsFileContent {
     bool folderRead = false;  // the file has a first line
     QString simFolder;
     QList<SettingsEntry> entries; // names and folders; at most kSettingsSlots
-    QString problem;          // the first thing wrong with the file, for the user; empty when fine
+    std::optional<Problem> problem; // the first thing wrong with the file
 };
 
 // One line's comma-separated fields: blanks around a field are dropped and a field in
@@ -36,9 +39,16 @@ QString settingsFilePath();
 // Reads the settings file of the working folder; a missing file is no problem.
 SettingsFileContent readSettingsFile();
 
-// Writes the settings file through QSaveFile; on failure the old file stays and
-// `error` names the file and the reason.
-bool writeSettingsFile(const QString& simFolder, const QList<SettingsEntry>& entries, QString* error);
+// Writes the settings file through QSaveFile; on failure the old file stays.
+std::optional<Problem> writeSettingsFile(const QString& simFolder, const QList<SettingsEntry>& entries);
+
+// What loadini keeps of a file: the simulator folder when the file has one, and the
+// entries, each active when its folder holds aircraft.cfg. Slots after them keep what
+// they held. Returns the number of entries.
+int applySettings(const SettingsFileContent& content, Settings& settings);
+
+// Entries 0 .. count - 1, as saveini writes them.
+QList<SettingsEntry> settingsEntries(const Settings& settings, float count);
 
 // <simFolder>/aircraft/<folder>/aircraft.cfg exists, letter case ignored.
 bool aircraftCfgPresent(const QString& simFolder, const QString& folder);

@@ -1,6 +1,6 @@
 #include "Crj200.h"
 
-#include "core/Configuration.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
 #include "model/LoadState.h"

@@ -1,6 +1,6 @@
 #include "LabelWindow.h"
 
-#include "core/Configuration.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
 #include "forms/Controls.h"

@@ -67,25 +67,6 @@ TEST(Dialogs, TestsScriptThePromptAndTheMessages)
     EXPECT_EQ(told, (QStringList{"Stavell", "aircraft.cfg: Permission denied"}));
 }
 
-TEST(Dialogs, OneProblemIsToldOnceForEachUserAction)
-{
-    QStringList told;
-    setMessageHandler([&](const QString&, const QString& text) { told << text; });
-    const QString bad = QStringLiteral("B737-300.cfg, line 4: \"x\" is no number");
-    // One action reading the same bad file three times, and another problem on the way.
-    showError(QStringLiteral("Stavell"), bad);
-    showError(QStringLiteral("Stavell"), bad);
-    showError(QStringLiteral("Stavell"), QStringLiteral("aircraft.cfg: Permission denied"));
-    showError(QStringLiteral("Stavell"), bad);
-    EXPECT_EQ(told, (QStringList{bad, QStringLiteral("aircraft.cfg: Permission denied")}));
-
-    // The next action that meets the same file is told again.
-    QCoreApplication::processEvents();
-    showError(QStringLiteral("Stavell"), bad);
-    setMessageHandler({});
-    EXPECT_EQ(told.size(), 3);
-}
-
 TEST(Controls, ColourNumbersHaveRedInTheLowByte)
 {
     struct Case { int number; QColor color; };

@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 
 namespace stavell::regional::test {
 namespace {
@@ -113,6 +115,33 @@ TEST_F(LabelEndToEnd, ChooseAdjustClickSaveAndClose)
     EXPECT_TRUE(w.Shape1[31]->isVisibleTo(w.seatPlan));
     EXPECT_EQ(w.location[20]->toolTip(), QStringLiteral("Empty"));
     w.close();
+}
+
+// A message box runs its own event loop; this handler does the same until the events
+// posted so far are handled, as the real box would before the user closes it.
+TEST_F(LabelEndToEnd, StartUpTellsEachProblemOnceThoughMessageBoxesRunTheirOwnLoop)
+{
+    write(sim() + QStringLiteral("/fs2000.exe"), {});
+    write(sim() + QStringLiteral("/aircraft/beech/aircraft.cfg"), "[fltsim.0]\r\n");
+    write(dir.filePath(QStringLiteral("Beech 1900D.cfg")), "23,16950,16600,10615,15000,3578\r\nnot,a,count\r\n");
+    // The last entry of a type decides its folder, and that one is not there.
+    write(dir.filePath(QStringLiteral("stavell.ini")),
+          sim().toUtf8() + "\r\n2\r\nBeech 1900D,beech\r\nBeech 1900D,missing\r\n");
+    forms::setMessageHandler([this](const QString&, const QString& text) {
+        messages << text;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+
+    form1().Form_Load();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Beech 1900D.cfg"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 2"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(sim() + QStringLiteral("/aircraft/missing"))))
+        << messages[1].toStdString();
 }
 
 using LabelLifecycle = LabelFixture;

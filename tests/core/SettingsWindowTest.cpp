@@ -11,14 +11,6 @@ using stavell::testing::WorkingFolderTest;
 
 namespace {
 
-SettingsEntry entry(const char* name, const char* folder)
-{
-    SettingsEntry e;
-    e.aircraftName = QString::fromUtf8(name);
-    e.aircraftFolder = QString::fromUtf8(folder);
-    return e;
-}
-
 QStringList mainList()
 {
     QStringList items;
@@ -28,79 +20,6 @@ QStringList mainList()
 }
 
 } // namespace
-
-TEST(SettingsFile, WritesCrLfLinesAndReadsThemBack)
-{
-    const QList<SettingsEntry> entries = {entry("B737-300", "0737"), entry("Beech 1900D", "beech 1900")};
-    const QByteArray text = settingsText(QStringLiteral("/sims/fs2000"), entries);
-    EXPECT_EQ(text, QByteArray("/sims/fs2000\r\n2\r\nB737-300,0737\r\nBeech 1900D,beech 1900\r\n"));
-
-    const SettingsFileContent back = parseSettings(text, QStringLiteral("stavell.ini"));
-    EXPECT_TRUE(back.problem.isEmpty()) << back.problem.toStdString();
-    EXPECT_EQ(back.simFolder, QStringLiteral("/sims/fs2000"));
-    ASSERT_EQ(back.entries.size(), 2);
-    EXPECT_EQ(back.entries[0].aircraftFolder, QStringLiteral("0737")); // a folder of digits stays text
-    EXPECT_EQ(back.entries[1].aircraftName, QStringLiteral("Beech 1900D"));
-    EXPECT_EQ(back.entries[1].aircraftFolder, QStringLiteral("beech 1900"));
-}
-
-TEST(SettingsFile, FieldsDropBlanksAndQuotes)
-{
-    struct Case { const char* line; QStringList fields; };
-    const Case cases[] = {
-        {"  B737-300 ,  my folder  ", {"B737-300", "my folder"}},
-        {"\"DC-8-71F\",\"dc8, cargo\"", {"DC-8-71F", "dc8, cargo"}},
-        {" \"quoted\"  , plain", {"quoted", "plain"}},
-        {"name,", {"name", ""}},
-        {"single", {"single"}},
-        {"a,b,c", {"a", "b", "c"}},
-        {"\"open quote", {"open quote"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(settingsFields(QString::fromUtf8(c.line)), c.fields) << c.line;
-}
-
-TEST(SettingsFile, ReadsLinesEndedByLfOrCrLf)
-{
-    const SettingsFileContent c = parseSettings("sim\n1\nB757-200, 757\n", QStringLiteral("stavell.ini"));
-    EXPECT_TRUE(c.problem.isEmpty());
-    ASSERT_EQ(c.entries.size(), 1);
-    EXPECT_EQ(c.entries[0].aircraftFolder, QStringLiteral("757"));
-}
-
-TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
-{
-    QByteArray many = "sim\r\n25\r\n";
-    for (int i = 0; i < 25; ++i)
-        many += "B737-300,f" + QByteArray::number(i) + "\r\n";
-    struct Case { QByteArray data; int kept; const char* where; };
-    const Case cases[] = {
-        {"", 0, "line 1:"},
-        {"sim\r\n", 0, "line 2:"},
-        {"sim\r\nthree\r\nB737-300,a\r\n", 0, "line 2:"},
-        {"sim\r\n-1\r\n", 0, "line 2:"},
-        {"sim\r\n1.5\r\nB737-300,a\r\n", 0, "line 2:"},
-        {"sim\r\n3\r\nB737-300,a\r\nB757-200,b\r\n", 2, "line 5:"},
-        {many, 21, "line 2:"},
-    };
-    for (const Case& c : cases) {
-        const SettingsFileContent r = parseSettings(c.data, QStringLiteral("/work/stavell.ini"));
-        EXPECT_EQ(r.entries.size(), c.kept) << c.data.constData();
-        EXPECT_TRUE(r.problem.contains(QStringLiteral("/work/stavell.ini"))) << r.problem.toStdString();
-        EXPECT_TRUE(r.problem.contains(QLatin1String(c.where))) << r.problem.toStdString();
-    }
-    EXPECT_EQ(parseSettings(many, QStringLiteral("stavell.ini")).entries.last().aircraftFolder, QStringLiteral("f20"));
-}
-
-TEST(SettingsFile, TwentyOneEntriesAreNoProblem)
-{
-    QList<SettingsEntry> entries;
-    for (int i = 0; i < kSettingsSlots; ++i)
-        entries.append(entry("B767-300ER", "767"));
-    const SettingsFileContent r = parseSettings(settingsText(QStringLiteral("sim"), entries), QStringLiteral("x"));
-    EXPECT_TRUE(r.problem.isEmpty());
-    EXPECT_EQ(r.entries.size(), kSettingsSlots);
-}
 
 using SettingsFileInFolder = WorkingFolderTest;
 
@@ -122,16 +41,6 @@ TEST_F(SettingsFileInFolder, LoadiniListsActiveEntriesAndDropsOneWhoseCfgWent)
     EXPECT_FALSE(state().settings.entries[0].aircraftActive);
     EXPECT_EQ(state().settings.entries[0].aircraftFolder, QStringLiteral("0737"));
     EXPECT_TRUE(messages.isEmpty());
-}
-
-TEST_F(SettingsFileInFolder, CfgAndSimulatorAreFoundWhateverTheirLetterCase)
-{
-    writeFile(simFolder() + QStringLiteral("/FS2000.EXE"), QByteArray());
-    writeFile(simFolder() + QStringLiteral("/Aircraft/CRJ/Aircraft.CFG"), QByteArray());
-    EXPECT_TRUE(simulatorFolderVerified(simFolder()));
-    EXPECT_TRUE(aircraftCfgPresent(simFolder(), QStringLiteral("crj")));
-    EXPECT_FALSE(aircraftCfgPresent(simFolder(), QStringLiteral("cr")));
-    EXPECT_FALSE(simulatorFolderVerified(QString()));
 }
 
 TEST_F(SettingsFileInFolder, SaveiniRoundTripKeepsALeadingZeroFolder)

@@ -1,20 +1,10 @@
 #include "ConfigurationTestSupport.h"
-#include "FakeLoadWindow.h"
 
-#include "core/Configuration.h"
-#include "core/LoadWindows.h"
-#include "model/AircraftCfg.h"
-#include "model/Catalogue.h"
-#include "model/LoadFile.h"
+#include "model/Configuration.h"
 #include "model/LoadState.h"
 
-#include "forms/Dialogs.h"
-#include "forms/Random.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,7 +15,6 @@
 #include <sys/resource.h>
 
 using namespace stavell;
-using stavell::fakes::FakeLoadWindow;
 
 namespace {
 
@@ -73,19 +62,23 @@ protected:
         state().settings.aircraftCount = 1;
         state().settings.entries[0] = {kKey, "MyBeech", true};
         setUp3Stations();
-
-        setTypeKeySource([] { return kKey; });
-        registerLoadWindow(kKey, [this] { return &window; });
-        forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
-        forms::setTodaySource([] { return QDate(2024, 3, 7); });
     }
-    void TearDown() override
+    void TearDown() override { QDir::setCurrent(oldCurrent); }
+
+    // The type's files into the state and back, the problems met kept as the user
+    // reads them.
+    void load() { keep(readConfiguration(state(), kKey)); }
+    bool save()
     {
-        QDir::setCurrent(oldCurrent);
-        setTypeKeySource({});
-        clearLoadWindows();
-        forms::setMessageHandler({});
-        forms::setTodaySource({});
+        const Problems problems = writeConfiguration(state(), kKey, QDate(2024, 3, 7));
+        keep(problems);
+        return problems.isEmpty();
+    }
+    void keep(const Problems& problems)
+    {
+        for (const Problem& p : problems)
+            messages << p.reason;
+        met += problems;
     }
 
     QStringList aircraftFolderEntries() const
@@ -98,7 +91,7 @@ protected:
     QTemporaryDir tmp;
     QString oldCurrent, work, sim, aircraftDir, cfgPath, backupPath, loadFilePath;
     QStringList messages;
-    FakeLoadWindow window;
+    Problems met;
     const QByteArray original = "[fltsim.0]\r\ntitle=Beech\r\n\r\n[WEIGHT_AND_BALANCE]\r\nempty_weight=1\r\n"
                                 "station_load.0 = 170, 20, 0, 0\r\n\r\n[flaps.0]\r\ntype=1\r\n";
 };
@@ -107,7 +100,7 @@ TEST_F(ConfigurationTest, FirstLoadRecordsTheSetUpEmptyAndMakesTheBackup)
 {
     state().stations.stationWeight[1] = 180; // a load that was never saved
     state().stations.stationWeight[450] = 5;
-    loadConfiguration();
+    load();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(readBytes(loadFilePath), "3,25000,24500,16000,23000,6000\r\n"
@@ -120,9 +113,6 @@ TEST_F(ConfigurationTest, FirstLoadRecordsTheSetUpEmptyAndMakesTheBackup)
     EXPECT_FLOAT_EQ(state().status.paxWeight, 0);
     EXPECT_EQ(state().cfg.cfgLineCount, 9);
     EXPECT_FLOAT_EQ(state().cfg.sectionLineCount, 4);
-    // It ends with the status of the type's window.
-    EXPECT_EQ(window.nopassCalls, 1);
-    EXPECT_EQ(window.lblbow->text(), "Basic Operating weight = 16000 lb.");
 }
 
 TEST_F(ConfigurationTest, StoredLoadFileReplacesTheSetUp)
@@ -135,7 +125,7 @@ TEST_F(ConfigurationTest, StoredLoadFileReplacesTheSetUp)
                               "\"Jump seat\",18,0,0.5,150.5\r\n"
                               "\"Cargo\",-22,0,0,200\r\n";
     writeBytes(loadFilePath, stored);
-    loadConfiguration();
+    load();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     const auto& st = state();
@@ -147,7 +137,6 @@ TEST_F(ConfigurationTest, StoredLoadFileReplacesTheSetUp)
     EXPECT_EQ(st.stations.stationName[3], "Cargo");
     EXPECT_FLOAT_EQ(st.stations.stationWeight[2], 150.5f);
     EXPECT_FLOAT_EQ(st.status.paxWeight, 520.5f);
-    EXPECT_EQ(window.lblpax->text(), "PAX weight =  521 lb.");
     EXPECT_EQ(readBytes(loadFilePath), stored); // read, not rewritten
 }
 
@@ -168,11 +157,13 @@ TEST_F(ConfigurationTest, MalformedLoadFileIsNotTrustedAndLeftAlone)
         messages.clear();
         setUp3Stations();
         writeBytes(loadFilePath, c.text);
-        loadConfiguration();
+        load();
 
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(loadFilePath))) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(QLatin1String(c.line))) << messages[0].toStdString();
+        EXPECT_EQ(met.back().file, QDir::toNativeSeparators(loadFilePath));
+        EXPECT_EQ(QStringLiteral("line %1").arg(met.back().line), QLatin1String(c.line));
         // The built-in set-up stands, empty, and aircraft.cfg is still read.
         EXPECT_FLOAT_EQ(state().limits.maxTakeoffWeight, 25000);
         EXPECT_FLOAT_EQ(state().layout.personStationCount, 2);
@@ -183,18 +174,18 @@ TEST_F(ConfigurationTest, MalformedLoadFileIsNotTrustedAndLeftAlone)
         EXPECT_EQ(readBytes(loadFilePath), c.text);
     }
     // Saving then writes the set-up over it.
-    ASSERT_TRUE(saveConfiguration());
+    ASSERT_TRUE(save());
     EXPECT_TRUE(readBytes(loadFilePath).startsWith("3,25000,"));
 }
 
 TEST_F(ConfigurationTest, SaveReplacesTheSectionAndRecordsTheLoad)
 {
-    loadConfiguration();
+    load();
     state().stations.stationWeight[0] = 170;
     state().stations.stationWeight[2] = 250.25f;
     state().status.paxWeight = 420.25f;
     state().status.allowableFuel = 6000;
-    ASSERT_TRUE(saveConfiguration());
+    ASSERT_TRUE(save());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
     const QByteArray saved = readBytes(cfgPath);
@@ -214,13 +205,13 @@ TEST_F(ConfigurationTest, SaveReplacesTheSectionAndRecordsTheLoad)
     // Saving again without a change writes the same files; a re-load finds the new
     // section and a save keeps the file as it is.
     const QByteArray loadFile = readBytes(loadFilePath);
-    ASSERT_TRUE(saveConfiguration());
+    ASSERT_TRUE(save());
     EXPECT_EQ(readBytes(cfgPath), saved);
     EXPECT_EQ(readBytes(loadFilePath), loadFile);
-    loadConfiguration();
+    load();
     EXPECT_FLOAT_EQ(state().stations.stationWeight[2], 250.2f); // the saved load comes back
     state().status.allowableFuel = 6000;
-    ASSERT_TRUE(saveConfiguration());
+    ASSERT_TRUE(save());
     EXPECT_EQ(readBytes(cfgPath), saved);
 }
 
@@ -228,14 +219,14 @@ TEST_F(ConfigurationTest, FileWithoutSectionGetsOneAppendedOnce)
 {
     const QByteArray plain = "[fltsim.0]\r\ntitle=Beech\r\n";
     writeBytes(cfgPath, plain);
-    loadConfiguration();
+    load();
     EXPECT_EQ(state().cfg.cfgLineCount, 4);
-    ASSERT_TRUE(saveConfiguration());
+    ASSERT_TRUE(save());
     const QByteArray saved = readBytes(cfgPath);
     EXPECT_TRUE(saved.startsWith(plain + "\r\n[WEIGHT_AND_BALANCE]\r\n// Weight and Balance"));
     EXPECT_TRUE(saved.endsWith("// Cargo\r\n \r\n"));
-    loadConfiguration();
-    ASSERT_TRUE(saveConfiguration());
+    load();
+    ASSERT_TRUE(save());
     EXPECT_EQ(readBytes(cfgPath).size(), saved.size());
 }
 
@@ -249,9 +240,9 @@ TEST_F(ConfigurationTest, SimulatorFilesAreFoundWhateverTheirLetterCase)
     QFile::remove(aircraftDir + "/aircraft.cfg");
     writeBytes(aircraftDir + "/Aircraft.CFG", latin);
 
-    loadConfiguration();
+    load();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    ASSERT_TRUE(saveConfiguration());
+    ASSERT_TRUE(save());
     EXPECT_EQ(aircraftFolderEntries(), QStringList({"Aircraft.CFG", "aircraft.cfg.bak"}));
     EXPECT_EQ(readBytes(aircraftDir + "/aircraft.cfg.bak"), latin);
     EXPECT_TRUE(readBytes(aircraftDir + "/Aircraft.CFG").startsWith("[fltsim.0]\r\ntitle=Caf\xe9 \xff\r\n"));
@@ -259,19 +250,19 @@ TEST_F(ConfigurationTest, SimulatorFilesAreFoundWhateverTheirLetterCase)
 
 TEST_F(ConfigurationTest, BackupIsMadeOnceAndNeverRefreshed)
 {
-    loadConfiguration();
-    ASSERT_TRUE(saveConfiguration());
+    load();
+    ASSERT_TRUE(save());
     writeBytes(cfgPath, "[WEIGHT_AND_BALANCE]\r\nchanged by hand\r\n");
-    loadConfiguration();
-    ASSERT_TRUE(saveConfiguration());
+    load();
+    ASSERT_TRUE(save());
     EXPECT_EQ(readBytes(backupPath), original);
 }
 
 TEST_F(ConfigurationTest, BackupInOtherLetterCaseCountsAndIsLeftAlone)
 {
     writeBytes(aircraftDir + "/AIRCRAFT.CFG.BAK", "older backup");
-    loadConfiguration();
-    ASSERT_TRUE(saveConfiguration());
+    load();
+    ASSERT_TRUE(save());
     EXPECT_EQ(aircraftFolderEntries(), QStringList({"AIRCRAFT.CFG.BAK", "aircraft.cfg"}));
     EXPECT_EQ(readBytes(aircraftDir + "/AIRCRAFT.CFG.BAK"), "older backup");
 }
@@ -280,14 +271,16 @@ TEST_F(ConfigurationTest, NoBackupNoOverwrite)
 {
     // Something that is not a file holds the backup's name, so the copy fails.
     QDir().mkpath(backupPath + "/blocked");
-    loadConfiguration();
+    load();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(backupPath))) << messages[0].toStdString();
+    EXPECT_EQ(met.back().file, QDir::toNativeSeparators(backupPath));
+    EXPECT_EQ(met.back().line, 0);
     EXPECT_EQ(state().cfg.cfgLineCount, 9); // read all the same
 
     messages.clear();
     state().stations.stationWeight[0] = 170;
-    EXPECT_FALSE(saveConfiguration());
+    EXPECT_FALSE(save());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(cfgPath))) << messages[0].toStdString();
     EXPECT_EQ(readBytes(cfgPath), original);
@@ -297,9 +290,9 @@ TEST_F(ConfigurationTest, NoBackupNoOverwrite)
     // Once the backup can be made, a re-load makes it and saving works.
     QDir(backupPath).removeRecursively();
     messages.clear();
-    loadConfiguration();
+    load();
     EXPECT_EQ(readBytes(backupPath), original);
-    EXPECT_TRUE(saveConfiguration());
+    EXPECT_TRUE(save());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -328,15 +321,14 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
         const QStringList before = aircraftFolderEntries();
         messages.clear();
 
-        loadConfiguration();
+        load();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QLatin1String(c.names))) << messages[0].toStdString();
         EXPECT_EQ(state().cfg.cfgLineCount, 0);
         EXPECT_TRUE(state().cfg.cfgLines.isEmpty());
-        EXPECT_EQ(window.lblbow->text(), "Basic Operating weight = 16000 lb."); // still evaluated
 
         messages.clear();
-        EXPECT_FALSE(saveConfiguration());
+        EXPECT_FALSE(save());
         EXPECT_EQ(messages.size(), 1);
         EXPECT_EQ(aircraftFolderEntries(), before);
         EXPECT_FALSE(QFileInfo::exists(backupPath));
@@ -346,23 +338,21 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
 
 TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)
 {
-    loadConfiguration();
+    load();
     // Folders where the files should go make both writes fail.
     QFile::remove(cfgPath);
     QDir().mkpath(cfgPath + "/blocked");
     QFile::remove(loadFilePath);
     QDir().mkpath(loadFilePath + "/blocked");
 
-    EXPECT_FALSE(saveConfiguration());
+    EXPECT_FALSE(save());
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(cfgPath))) << messages[0].toStdString();
     EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(loadFilePath))) << messages[1].toStdString();
 
-    // A working folder that cannot take a new load file is reported at load as well,
-    // which the user does as a new action.
-    QCoreApplication::processEvents();
+    // A working folder that cannot take a new load file is reported at load as well.
     messages.clear();
-    loadConfiguration();
+    load();
     EXPECT_TRUE(messages.join('\n').contains(QDir::toNativeSeparators(loadFilePath)));
 }
 
@@ -373,7 +363,7 @@ TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)
     for (int i = 0; i < 2000; ++i)
         longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
     writeBytes(cfgPath, longFile);
-    loadConfiguration();
+    load();
     const QByteArray loadFile = readBytes(loadFilePath);
     state().stations.stationWeight[0] = 170;
 
@@ -383,7 +373,7 @@ TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)
     rlimit small = old;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = saveConfiguration();
+    const bool saved = save();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -403,8 +393,8 @@ TEST_F(ConfigurationTest, LastMatchingSettingsEntryWins)
     state().settings.entries[1] = {"DHC-8-300", "MyBeech", true};
     state().settings.entries[2] = {kKey, "Other", true};
     state().settings.entries[3] = {kKey, "MyBeech", true}; // beyond the count
-    loadConfiguration();
-    ASSERT_TRUE(saveConfiguration());
+    load();
+    ASSERT_TRUE(save());
     EXPECT_EQ(readBytes(cfgPath), original);
     EXPECT_NE(readBytes(sim + "/aircraft/Other/aircraft.cfg"), original);
     EXPECT_TRUE(QFileInfo::exists(sim + "/aircraft/Other/aircraft.cfg.bak"));
@@ -416,8 +406,8 @@ TEST_F(ConfigurationTest, SetUpsClearTheVerticalsAnEarlierTypeLeft)
     for (std::size_t k = 0; k < 4; ++k)
         state().stations.stationVertical[k] = 7.5f;
     setUp3Stations(); // clears the verticals of its own three stations
-    loadConfiguration();
-    ASSERT_TRUE(saveConfiguration());
+    load();
+    ASSERT_TRUE(save());
 
     EXPECT_FLOAT_EQ(state().stations.stationVertical[3], 7.5f); // not one of the type's
     EXPECT_FALSE(readBytes(loadFilePath).contains("7.5"));
