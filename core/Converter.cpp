@@ -33,7 +33,7 @@ WeightConverter::WeightConverter(QWidget* parent)
     auto label = [this](const char* name, const char* text, double left, double top, double width, double height) {
         auto* l = new QLabel(QLatin1String(text), this);
         l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         forms::place(l, left, top, width, height);
         l->installEventFilter(this);
         return l;

@@ -27,7 +27,9 @@ inline constexpr int kGreen = 65280;
 inline constexpr int kBlue = 16711680;
 inline constexpr int kWhite = 16777215;
 
-// A label with its design name, caption and geometry in twips.
+// A label with its design name, caption and geometry in twips. Its caption starts at
+// the top left, as the forms runtime draws it: a tall label's text stays clear of a
+// control placed over its lower part. Callers that align it otherwise keep the top.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                   double width, double height);
 
