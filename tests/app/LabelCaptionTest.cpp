@@ -22,13 +22,15 @@ QRect textInk(const QLabel& label)
     const QFontMetrics fm(label.font());
     const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QRect lines = fm.boundingRect(label.contentsRect(), flags, label.text());
-    const int count = std::max(1, static_cast<int>(std::lround(double(lines.height() + fm.leading()) / fm.lineSpacing())));
+    const double rows = double(lines.height() + fm.leading()) / fm.lineSpacing();
+    const int count = std::max(1, static_cast<int>(std::lround(rows)));
     QString oneLine = label.text();
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QRect ink = fm.tightBoundingRect(oneLine);
     const int firstBaseline = lines.top() + fm.ascent();
     const int lastBaseline = firstBaseline + (count - 1) * fm.lineSpacing();
-    const QRect inLabel(QPoint(lines.left(), firstBaseline + ink.top()), QPoint(lines.right(), lastBaseline + ink.bottom()));
+    const QRect inLabel(QPoint(lines.left(), firstBaseline + ink.top()),
+                        QPoint(lines.right(), lastBaseline + ink.bottom()));
     return inLabel.translated(label.pos());
 }
 

@@ -11,6 +11,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace stavell::apptest {
@@ -108,6 +111,14 @@ void ProgramTest::saveShot(QWidget& window, const QString& name)
         return;
     QDir().mkpath(renderDir());
     window.grab().save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
+}
+
+void ProgramTest::saveScreen(const QString& name)
+{
+    if (renderDir().isEmpty())
+        return;
+    QDir().mkpath(renderDir());
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace stavell::apptest

@@ -26,7 +26,7 @@ namespace stavell::apptest {
 // pictures beside the settings file. Made once for the test program and kept, as the
 // load windows live for the whole run.
 class ProgramTest : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite();
 
     // The fourteen keys in the main list's order.
@@ -44,6 +44,8 @@ protected:
     // Where rendered windows go when STAVELL_RENDER_DIR is set; empty otherwise.
     static QString renderDir();
     static void saveShot(QWidget& window, const QString& name);
+    // The whole screen, where a window manager's placing shows.
+    static void saveScreen(const QString& name);
 
     static QStringList messages;
 };
