@@ -25,9 +25,7 @@ LoadWindow::LoadWindow(QWidget* parent)
     client_ = new QWidget(this);
     setCentralWidget(client_);
     auto label = [this](const char* name) {
-        auto* l = new QLabel(client_);
-        l->setObjectName(QLatin1String(name));
-        return l;
+        return forms::makeLabel(client_, QLatin1String(name), QString(), 0, 0, 0, 0);
     };
     lblpax = label("lblpax");
     warning = label("warning");

@@ -23,7 +23,9 @@ void place(QWidget* widget, double left, double top, double width, double height
 QColor toQColor(int color);
 int fromQColor(const QColor& color);
 
-// A label with its design name, caption and geometry in twips.
+// A label with its design name, caption and geometry in twips. Its caption starts at
+// the top left, as the forms runtime draws it: a tall label's text stays clear of a
+// control placed over its lower part. Callers that align it otherwise keep the top.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                   double width, double height);
 

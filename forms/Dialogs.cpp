@@ -21,12 +21,14 @@ MessageHandler& messageHandler()
 
 } // namespace
 
-QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer)
+QString inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultAnswer)
 {
     if (inputHandler())
         return inputHandler()(prompt, title, defaultAnswer);
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+    // Not the active window: the one that asks need not be active (no window manager,
+    // or another of the program's windows has the focus).
+    const QString answer = QInputDialog::getText(owner ? owner->window() : nullptr, title, prompt,
                                                  QLineEdit::Normal, defaultAnswer, &ok);
     return ok ? answer : QString();
 }

@@ -246,7 +246,7 @@ void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float
         if (Button == 1 && w == 0) {
             // The largest whole hundred within 40 % of the limit.
             const double offer = std::floor(static_cast<double>(maxWeightOf(i)) * 0.004) * 100;
-            const float value = promptWeight(i, QStringLiteral("Pax Details"), forms::f0(offer));
+            const float value = promptWeight(this, i, QStringLiteral("Pax Details"), forms::f0(offer));
             if (value > 0) {
                 w = value;
                 paxWeight += value;

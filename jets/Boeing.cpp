@@ -177,11 +177,11 @@ double twipsPerPixel(forms::PictureBox& plan)
 
 // An empty station asks for its weight and takes only a positive one; a loaded one
 // is emptied.
-void loadOrEmpty(int i, const QString& title, const QString& defaultAnswer)
+void loadOrEmpty(QWidget* window, int i, const QString& title, const QString& defaultAnswer)
 {
     float& paxWeight = state().status.paxWeight;
     if (weight(i) == 0) {
-        const float w = promptWeight(i, title, defaultAnswer);
+        const float w = promptWeight(window, i, title, defaultAnswer);
         if (w > 0) {
             weight(i) = w;
             paxWeight += w;
@@ -346,11 +346,11 @@ void Boeing::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, floa
     const int persons = plotEnd(r.persons);
     for (int i = 0; i < persons; ++i)
         if (Button == 1 && onStation(i, kPersonClickZone, kPersonClickZone, X, Y))
-            loadOrEmpty(i, QStringLiteral("Pax Details"), QStringLiteral("170"));
+            loadOrEmpty(this, i, QStringLiteral("Pax Details"), QStringLiteral("170"));
     const int end = plotEnd(r.end);
     for (int i = r.persons; i < end; ++i)
         if (onStation(i, kCargoClickZone, kCargoClickZone, X, Y))
-            loadOrEmpty(i, QStringLiteral("Cargo details"), QStringLiteral("1000"));
+            loadOrEmpty(this, i, QStringLiteral("Cargo details"), QStringLiteral("1000"));
 
     cargocheck(0);
     redraw(drawScale_);

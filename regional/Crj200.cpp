@@ -84,9 +84,9 @@ int holdStation() { return crjStations(state().layout).holdStation; }
 // Asks for an empty station's weight. Only a real weight loads it, for the hold as
 // for the seats: a negative or missing answer would lower the total weight saved
 // into the simulator.
-bool loadStation(int i, const QString& title, const QString& defaultAnswer)
+bool loadStation(QWidget* window, int i, const QString& title, const QString& defaultAnswer)
 {
-    const float answer = promptWeight(i, title, defaultAnswer);
+    const float answer = promptWeight(window, i, title, defaultAnswer);
     if (!(answer > 0))
         return false;
     weightOf(i) = answer;
@@ -254,7 +254,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
             Picture2->currentY = Y;
             Picture2->print(forms::shortestText(weightOf(i)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
         } else if (weightOf(i) == 0) {
-            if (loadStation(i, QStringLiteral("Pax Details"), QStringLiteral("170")))
+            if (loadStation(this, i, QStringLiteral("Pax Details"), QStringLiteral("170")))
                 drawSeatDot(i);
         } else {
             drawDot(*Picture2, plotX(i), plotY(i), kEraseRadius, forms::kWhite, forms::kWhite);
@@ -265,7 +265,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
     const int c = holdStation();
     if (c >= 0 && onStation(c, kHoldZoneX, kHoldZoneY, X, Y)) {
         if (weightOf(c) == 0) {
-            if (loadStation(c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
+            if (loadStation(this, c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
                 drawHold(c);
         } else {
             unloadStation(c);

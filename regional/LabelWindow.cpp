@@ -252,7 +252,7 @@ void LabelWindow::location_Click(int Index)
     } else {
         // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
         // on an empty station.
-        const float value = promptWeight(Index, QStringLiteral("Pax Details"), QStringLiteral("170"));
+        const float value = promptWeight(this, Index, QStringLiteral("Pax Details"), QStringLiteral("170"));
         if (value > 0) {
             Shape1[k]->show();
             weight(Index) = value;
