@@ -243,13 +243,11 @@ TEST_F(BlackBox, EveryTypeLoadsAndSavesAsRecorded)
     }
 
     QFile expectedFile(QStringLiteral(STAVELL_BLACKBOX_RECORD));
-    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly)) << "no record; this run's is below";
-    const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-
-    const QString actualPath = QDir::temp().filePath(QStringLiteral("stavell-blackbox-record.txt"));
-    QFile actual(actualPath);
-    if (actual.open(QIODevice::WriteOnly))
-        actual.write(out_.join(QLatin1Char('\n')).toUtf8() + '\n');
+    const QStringList expected = expectedFile.open(QIODevice::ReadOnly)
+                                     ? QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                     : QStringList();
+    if (expected == out_)
+        return;
 
     const qsizetype n = std::max(expected.size(), out_.size());
     int shown = 0;
@@ -261,8 +259,12 @@ TEST_F(BlackBox, EveryTypeLoadsAndSavesAsRecorded)
             ++shown;
         }
     }
-    if (shown)
-        ADD_FAILURE() << "this run's record: " << actualPath.toStdString();
+    // This run's record, to compare whole or to take as the new one.
+    const QString actualPath = QDir::temp().filePath(QStringLiteral("stavell-blackbox-record.txt"));
+    QFile actual(actualPath);
+    if (actual.open(QIODevice::WriteOnly))
+        actual.write(out_.join(QLatin1Char('\n')).toUtf8() + '\n');
+    ADD_FAILURE() << "this run's record: " << actualPath.toStdString();
 }
 
 } // namespace
