@@ -83,12 +83,14 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
         problemAt(2, QStringLiteral("\"%1\" is not a number of aircraft entries.").arg(countText));
         return content;
     }
-    const int declared = static_cast<int>(*count);
-    const int wanted = std::min(declared, kSettingsSlots);
+    // Compared before any cast: a count beyond the int range is as many too many as 22.
+    const double declared = *count;
+    const QString declaredText = forms::f0(declared);
+    const int wanted = declared > kSettingsSlots ? kSettingsSlots : static_cast<int>(declared);
     for (int i = 0; i < wanted; ++i) {
         const int lineIndex = i + 2;
         if (lineIndex >= lines.size()) {
-            problemAt(lineIndex + 1, QStringLiteral("aircraft entry %1 of %2 is missing.").arg(i + 1).arg(declared));
+            problemAt(lineIndex + 1, QStringLiteral("aircraft entry %1 of %2 is missing.").arg(i + 1).arg(declaredText));
             return content;
         }
         const QStringList fields = settingsFields(lines[lineIndex]);
@@ -98,7 +100,7 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
         content.entries.append(entry);
     }
     if (declared > kSettingsSlots)
-        problemAt(2, QStringLiteral("%1 aircraft entries; only the first %2 are kept.").arg(declared).arg(kSettingsSlots));
+        problemAt(2, QStringLiteral("%1 aircraft entries; only the first %2 are kept.").arg(declaredText).arg(kSettingsSlots));
     return content;
 }
 

@@ -73,6 +73,9 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
     QByteArray many = "sim\r\n25\r\n";
     for (int i = 0; i < 25; ++i)
         many += "B737-300,f" + QByteArray::number(i) + "\r\n";
+    QByteArray eight;
+    for (int i = 0; i < 8; ++i)
+        eight += "B737-300,f" + QByteArray::number(i) + "\r\n";
     struct Case { QByteArray data; int kept; const char* where; };
     const Case cases[] = {
         {"", 0, "line 1:"},
@@ -82,6 +85,8 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
         {"sim\r\n1.5\r\nB737-300,a\r\n", 0, "line 2:"},
         {"sim\r\n3\r\nB737-300,a\r\nB757-200,b\r\n", 2, "line 5:"},
         {many, 21, "line 2:"},
+        {"sim\r\n3000000000\r\n" + eight, 8, "line 11: aircraft entry 9 of 3000000000 is missing"},
+        {"sim\r\n1e10\r\n" + eight, 8, "line 11: aircraft entry 9 of 10000000000 is missing"},
     };
     for (const Case& c : cases) {
         const SettingsFileContent r = parseSettings(c.data, QStringLiteral("/work/stavell.ini"));
@@ -160,19 +165,26 @@ TEST_F(SettingsFileInFolder, MalformedFileIsReportedAndNotRewrittenByTheFolderCh
 {
     makeSimulator();
     makeAircraft(QStringLiteral("757"));
-    const QByteArray broken = simFolder().toUtf8() + "\r\n3\r\nB757-200,757\r\n";
-    writeFile(path(QStringLiteral("stavell.ini")), broken);
+    // Counts beyond the int range are as wrong as any other count above the lines.
+    for (const char* count : {"3", "3000000000", "1e10"}) {
+        SCOPED_TRACE(count);
+        destroyWindows();
+        messages.clear();
+        const QByteArray broken = simFolder().toUtf8() + "\r\n" + count + "\r\nB757-200,757\r\n";
+        writeFile(path(QStringLiteral("stavell.ini")), broken);
 
-    form1().Form_Load();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("stavell.ini, line 4")));
-    EXPECT_EQ(state().settings.aircraftCount, 1.0f);
-    EXPECT_EQ(mainList(), QStringList{"B757-200"});
-    EXPECT_EQ(ini(), broken); // the verified folder did not write it back
-    EXPECT_FALSE(Form4().isVisible());
+        form1().Form_Load();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("stavell.ini, line 4"))) << messages[0].toStdString();
+        EXPECT_EQ(state().settings.aircraftCount, 1.0f);
+        EXPECT_EQ(mainList(), QStringList{"B757-200"});
+        EXPECT_EQ(ini(), broken); // the verified folder did not write it back
+        EXPECT_FALSE(Form4().isVisible());
 
-    Form4().close();
-    EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nB757-200,757\r\n");
+        Form4().close();
+        EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nB757-200,757\r\n");
+        QCoreApplication::processEvents(); // the next start is a new action
+    }
 }
 
 TEST_F(SettingsFileInFolder, SaveFailureIsReportedAndLeavesWhatWasThere)
