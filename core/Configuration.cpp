@@ -197,11 +197,7 @@ void loadConfiguration()
     const QString key = typeKey();
     readOrCreateLoadFile(key);
 
-    float pax = 0;
-    const int n = std::clamp(st.layout.typeStationCount(), 0, kStationSlots);
-    for (int i = 0; i < n; ++i)
-        pax += st.stations.stationWeight[static_cast<std::size_t>(i)];
-    st.status.paxWeight = pax;
+    st.status.paxWeight = typeWeightSum(st);
 
     readAircraftCfg(key);
 

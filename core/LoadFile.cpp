@@ -1,5 +1,7 @@
 #include "LoadFile.h"
 
+#include "Status.h"
+
 #include "forms/Numbers.h"
 
 #include <QList>
@@ -220,9 +222,13 @@ bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* 
             return false;
     if (!checkCounts(d.layout, problem))
         return false;
+    // Figures that no single holds could be neither shown nor saved.
+    if (!figuresFinite(d.limits, 0))
+        return Reader::fail(problem, 1, QStringLiteral("the limits add up beyond the range of a single"));
 
     const int n = d.layout.typeStationCount();
     d.stations.resize(static_cast<std::size_t>(n));
+    float weightSum = 0; // in station order, as the load adds it up
     for (int i = 0; i < n; ++i) {
         const int line = i + 3;
         if (!reader.fields(line, kStationFields, &f, problem))
@@ -232,7 +238,14 @@ bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* 
         if (!Reader::number(f, 1, line, &st.arm, problem) || !Reader::number(f, 2, line, &st.lateral, problem) ||
             !Reader::number(f, 3, line, &st.vertical, problem) || !Reader::number(f, 4, line, &st.weight, problem))
             return false;
+        weightSum += st.weight;
+        if (!std::isfinite(weightSum))
+            return Reader::fail(problem, line,
+                                QStringLiteral("the weights up to here add up beyond the range of a single"));
     }
+    if (!figuresFinite(d.limits, weightSum))
+        return Reader::fail(problem, 1,
+                            QStringLiteral("with these limits the weights give a total beyond the range of a single"));
     *data = std::move(d);
     return true;
 }

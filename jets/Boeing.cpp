@@ -200,10 +200,8 @@ void loadOrEmpty(int i, const QString& title, const QString& defaultAnswer)
     float& paxWeight = state().status.paxWeight;
     if (weight(i) == 0) {
         const float w = promptWeight(i, title, defaultAnswer);
-        if (w > 0) {
-            weight(i) = w;
-            paxWeight += w;
-        }
+        if (w > 0)
+            addStationWeight(i, w);
     } else {
         paxWeight -= weight(i);
         weight(i) = 0;
@@ -516,6 +514,7 @@ void Boeing::autoLoad(const AutoLoad& load)
     auto& status = state().status;
     const auto& limits = state().limits;
     const auto& maxWeight = state().stations.stationMaxWeight;
+    const WeightsBefore before;
 
     for (int i = 0; i < r.end; ++i)
         if (i < seats || i >= r.persons)
@@ -566,6 +565,7 @@ void Boeing::autoLoad(const AutoLoad& load)
             weight(i) = static_cast<float>(ratio * m * load.b + x * m * ratio * load.a);
     }
     status.paxWeight = weightSum(0, r.end);
+    before.keep(); // limits edited beyond any aircraft could carry the total to infinity
 
     cargocheck(0);
     redraw(drawScale_);

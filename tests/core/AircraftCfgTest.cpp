@@ -182,6 +182,17 @@ TEST(AircraftCfg, MorePersonsAreMergedIntoOneStation)
     EXPECT_EQ(rows, expected);
 }
 
+TEST(AircraftCfg, MergedCentreWhoseMomentNoSingleHoldsIsStillWritten)
+{
+    // Four persons of 1e37 lb at arms 10 to 13: the arm moment passes the largest single.
+    LoadState st = cabin(56, 0);
+    for (std::size_t k = 0; k < 4; ++k)
+        st.stations.stationWeight[k] = 1e37f;
+    const QByteArray row = stationRows(generatedSection(st, "X", QDate(2024, 1, 1)))[1];
+    EXPECT_EQ(row, "station_load.0 = 39999999735263250042846025505031847936, 11.5, 0.0, 2.0 // All Personel (Crew + "
+                   "Passengers)");
+}
+
 TEST(AircraftCfg, MergedWithNobodyAboard)
 {
     const QList<QByteArray> rows = stationRows(generatedSection(cabin(120, 0), "X", QDate(2024, 1, 1)));

@@ -1,5 +1,7 @@
 #include "BoeingTestFixture.h"
 
+#include <QLabel>
+
 #include <cstdint>
 #include <deque>
 
@@ -255,6 +257,25 @@ TEST_F(AutoLoadTest, UsedUpBudgetLoadsNoNegativeCargo)
     for (int i = 3; i < 15; ++i)
         EXPECT_EQ(weight(i), 0) << "station " << i;
     EXPECT_EQ(state().status.paxWeight, 0);
+}
+
+TEST_F(AutoLoadTest, LoadWhoseTotalNoSingleHoldsLeavesTheStationsAsTheyWere)
+{
+    // Limits edited far beyond any aircraft: the zero-fuel budget shares out cargo whose
+    // total takes the fuel left past the lowest single.
+    dc9();
+    state().limits.maxZeroFuelWeight = 3e38f;
+    state().limits.maxTakeoffWeight = -3e38f;
+    setWeight(3, 500);
+    state().status.paxWeight = 500;
+    const auto before = state().stations.stationWeight;
+    for (auto* load : {window().mnulight, window().mnumed}) {
+        SCOPED_TRACE(load->objectName().toStdString());
+        load->trigger();
+        EXPECT_EQ(state().stations.stationWeight, before);
+        EXPECT_EQ(state().status.paxWeight, 500);
+        EXPECT_EQ(window().lbltot->text(), QStringLiteral("Total weight = -300000000549775575777803994281145270272 lb."));
+    }
 }
 
 } // namespace
