@@ -30,9 +30,14 @@ QString rounded(float v, int decimals)
     return forms::shortestText(static_cast<float>(forms::roundHalfEven(v, decimals)));
 }
 
-QString quoted(const QString& text)
+// A name goes in double quotes. One that holds a quote was read from a field without
+// them, so it holds no comma and no blanks at its ends, and goes back that way: in
+// quotes, the reader would end it at its own quote.
+QString nameField(const QString& name)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    if (name.contains(QLatin1Char('"')))
+        return name;
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 struct Field {
@@ -186,7 +191,7 @@ QByteArray loadFileText(const LoadState& st)
     const int n = std::min(lay.typeStationCount(), kStationSlots);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        out += QStringList{quoted(s.stationName[k]), rounded(s.stationArm[k], 3), rounded(s.stationLateral[k], 3),
+        out += QStringList{nameField(s.stationName[k]), rounded(s.stationArm[k], 3), rounded(s.stationLateral[k], 3),
                            rounded(s.stationVertical[k], 3), rounded(s.stationWeight[k], 1)}
                    .join(comma) +
                crlf;

@@ -96,6 +96,9 @@ TEST(LoadFile, WhatItAcceptsItWritesBackToBeAcceptedAgain)
     };
     const Case cases[] = {
         {"weight at the top of a single", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\n\"Pilot\",1,0,0,3.4028235677973366e38\r\n"},
+        {"quote inside a name without quotes", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\nSeat \"A\",0,0,0,0\r\n"},
+        {"names in quotes, with commas and blanks, and without",
+         "2,100,90,50,80,20\r\n2,0,0,1,0,0,0\r\n\" Seat, \xe9\",1,0,0,0\r\n  12 x\xff ,1,0,0,0\r\n"},
         {"weights adding up to the top of a single",
          "2,100,90,50,80,20\r\n2,0,0,1,0,0,0\r\n\"Pilot\",1,0,0,1.7e38\r\n\"Co-pilot\",1,0,0,1.7e38\r\n"},
     };
