@@ -27,11 +27,20 @@ QByteArray bytes(const QString& text)
     return text.toLatin1();
 }
 
+// A name in a comment row. Any line holding "[" ends the section when the file is read
+// again, so brackets become parentheses there; the load file keeps the name as it is.
+QString commentText(QString text)
+{
+    text.replace(QLatin1Char('['), QLatin1Char('('));
+    text.replace(QLatin1Char(']'), QLatin1Char(')'));
+    return text;
+}
+
 QByteArray stationLine(int number, float weight, float arm, float lateral, float vertical, const QString& name)
 {
     return bytes(QStringLiteral("station_load.") + forms::f0(number) + QStringLiteral(" = ") + forms::f0(weight) +
                  QStringLiteral(", ") + forms::f1(arm) + QStringLiteral(", ") + forms::f1(lateral) +
-                 QStringLiteral(", ") + forms::f1(vertical) + QStringLiteral(" // ") + name);
+                 QStringLiteral(", ") + forms::f1(vertical) + QStringLiteral(" // ") + commentText(name));
 }
 
 int clampedCount(float count)
@@ -137,7 +146,7 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
     QList<QByteArray> out;
     const auto add = [&out](const QString& line) { out.append(bytes(line)); };
     add(QStringLiteral("// Weight and Balance edited by Stavell 2.0 on ") + forms::dateText(date));
-    add(QStringLiteral("// ") + typeKey + QStringLiteral(" configuration") + configurationText(lay));
+    add(QStringLiteral("// ") + commentText(typeKey) + QStringLiteral(" configuration") + configurationText(lay));
     add(QStringLiteral("// MaxTakeoff Weight = ") + forms::f0(lim.maxTakeoffWeight) + QStringLiteral("lb"));
     add(QStringLiteral("// Max Landing Weight = ") + forms::f0(lim.maxLandingWeight) + QStringLiteral("lb"));
     add(QStringLiteral("// Max Fuel Capacity = ") + forms::f0(lim.fuelCapacity) + QStringLiteral("lb "));

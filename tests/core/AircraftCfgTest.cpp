@@ -200,6 +200,23 @@ TEST(AircraftCfg, MergedWithNobodyAboard)
     EXPECT_EQ(rows[1], "station_load.0 = 0, 0.0, 0.0, 0.0 // All Personel (Crew + Passengers)");
 }
 
+TEST(AircraftCfg, NamesWithBracketsCannotEndTheSection)
+{
+    LoadState st = regionalType();
+    st.stations.stationName[0] = "Passenger 1A [window]";
+    st.stations.stationName[1] = "[WEIGHT_AND_BALANCE]";
+    const QList<QByteArray> section = generatedSection(st, "Beech 1900D", QDate(2024, 3, 7));
+    EXPECT_EQ(section[17], "station_load.0 = 171, 20.3, -1.3, 0.0 // Passenger 1A (window)");
+    EXPECT_EQ(section[18], "station_load.1 = 0, 20.3, 1.3, 0.0 // (WEIGHT_AND_BALANCE)");
+
+    // Saved, read back and saved again, the file stays as it is.
+    const QByteArray file = "[fltsim.0]\r\ntitle=X\r\n[WEIGHT_AND_BALANCE]\r\nold\r\n[flaps.0]\r\ntype=1\r\n";
+    const QByteArray saved = cfgFileText(readCfgBuffer(file), section);
+    const CfgBuffer again = readCfgBuffer(saved);
+    EXPECT_FLOAT_EQ(again.sectionLineCount, 1 + section.size());
+    EXPECT_EQ(cfgFileText(again, section), saved);
+}
+
 const QList<QByteArray> kSection = {"generated 1", "generated 2"};
 
 TEST(AircraftCfg, FileWithoutSectionGetsItAtTheEnd)

@@ -223,6 +223,28 @@ TEST_F(ConfigurationTest, SaveReplacesTheSectionAndRecordsTheLoad)
     EXPECT_EQ(readBytes(cfgPath), saved);
 }
 
+TEST_F(ConfigurationTest, SaveReloadSaveKeepsTheFileWhateverTheStationNames)
+{
+    writeBytes(loadFilePath, "3,25000,24500,16000,23000,6000\r\n2,1,0,2,0,19,0\r\n"
+                             "\"Passenger 1A [window]\",20,-1.5,0,170\r\nSeat \"B\",20,1.5,0,0\r\n"
+                             "\"Cargo\",-22,0,0,0\r\n");
+    loadConfiguration();
+    ASSERT_TRUE(saveConfiguration());
+    const QByteArray cfg = readBytes(cfgPath);
+    const QByteArray loads = readBytes(loadFilePath);
+    EXPECT_TRUE(cfg.contains("station_load.0 = 170, 20.0, -1.5, 0.0 // Passenger 1A (window)\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.1 = 0, 20.0, 1.5, 0.0 // Seat \"B\"\r\n"));
+    for (int round = 0; round < 2; ++round) {
+        loadConfiguration();
+        EXPECT_EQ(state().stations.stationName[0], "Passenger 1A [window]");
+        EXPECT_EQ(state().stations.stationName[1], "Seat \"B\"");
+        ASSERT_TRUE(saveConfiguration());
+        EXPECT_EQ(readBytes(cfgPath), cfg);
+        EXPECT_EQ(readBytes(loadFilePath), loads);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(ConfigurationTest, FileWithoutSectionGetsOneAppendedOnce)
 {
     const QByteArray plain = "[fltsim.0]\r\ntitle=Beech\r\n";
