@@ -145,13 +145,14 @@ void readAircraftCfg(const QString& key)
         tell(QStringLiteral("%1 is not there").arg(shown(QDir(dir).filePath(kCfgName))) + unwritten);
         return;
     }
-    makeBackupOnce(dir, path);
+    // Read first: what cannot be read (a device in its place, say) is not copied either.
     QByteArray data;
     QString error;
     if (!forms::readWholeFile(path, &data, &error)) {
         tell(QStringLiteral("%1 cannot be read: %2").arg(shown(path), error) + unwritten);
         return;
     }
+    makeBackupOnce(dir, path);
     state().cfg = readCfgBuffer(data);
 }
 

@@ -22,6 +22,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace stavell;
 using stavell::fakes::FakeLoadWindow;
@@ -106,6 +107,7 @@ TEST_F(ConfigurationTest, FirstLoadRecordsTheSetUpEmptyAndMakesTheBackup)
 {
     state().stations.stationWeight[1] = 180; // a load that was never saved
     state().stations.stationWeight[450] = 5;
+    QFile::setPermissions(cfgPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     loadConfiguration();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -115,6 +117,7 @@ TEST_F(ConfigurationTest, FirstLoadRecordsTheSetUpEmptyAndMakesTheBackup)
                                        "\"Co-pilot\",20,1.5,0,0\r\n"
                                        "\"Cargo\",-22,0,0,0\r\n");
     EXPECT_EQ(readBytes(backupPath), original);
+    EXPECT_EQ(QFile::permissions(backupPath), QFile::permissions(cfgPath));
     EXPECT_FLOAT_EQ(state().stations.stationWeight[450], 0);
     EXPECT_FLOAT_EQ(state().status.paxWeight, 0);
     EXPECT_EQ(state().cfg.cfgLineCount, 9);
@@ -338,6 +341,19 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
         {"no settings entry", [] { state().settings.entries[0].aircraftName = "DHC-8-300"; },
          "Beech 1900D"},
         {"no simulator folder set", [] { state().settings.simFolder.clear(); }, "simulator"},
+        {"aircraft.cfg a pipe",
+         [this] {
+             QFile::remove(cfgPath);
+             ::mkfifo(QFile::encodeName(cfgPath).constData(), 0644);
+         },
+         "aircraft.cfg cannot be read: not a regular file"},
+        {"aircraft.cfg a link to a pipe",
+         [this] {
+             QFile::remove(cfgPath);
+             ::mkfifo(QFile::encodeName(aircraftDir + "/pipe").constData(), 0644);
+             QFile::link("pipe", cfgPath);
+         },
+         "aircraft.cfg cannot be read: not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,6 +363,7 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
         state().settings.entries[0].aircraftName = kKey;
         c.spoil();
         const QStringList before = aircraftFolderEntries();
+        QCoreApplication::processEvents(); // each case is an action of its own
         messages.clear();
 
         loadConfiguration();
@@ -363,6 +380,27 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
         EXPECT_FALSE(QFileInfo::exists(backupPath));
         EXPECT_TRUE(QFileInfo::exists(loadFilePath));
     }
+}
+
+TEST_F(ConfigurationTest, LoadFileThatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(work + "/pipe").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("pipe", loadFilePath));
+    loadConfiguration();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(loadFilePath) + " cannot be read: not a regular file"))
+        << messages[0].toStdString();
+    EXPECT_FLOAT_EQ(state().limits.maxTakeoffWeight, 25000); // the built-in set-up
+    EXPECT_EQ(state().cfg.cfgLineCount, 9);
+
+    QCoreApplication::processEvents();
+    messages.clear();
+    EXPECT_FALSE(saveConfiguration());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(loadFilePath) + " cannot be written: not a regular file"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(loadFilePath).isSymLink());
+    EXPECT_NE(readBytes(cfgPath), original); // aircraft.cfg is saved all the same
 }
 
 TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)
