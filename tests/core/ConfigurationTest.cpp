@@ -8,6 +8,7 @@
 #include "core/LoadState.h"
 
 #include "forms/Dialogs.h"
+#include "forms/Files.h"
 #include "forms/Random.h"
 
 #include <QCoreApplication>
@@ -279,6 +280,32 @@ TEST_F(ConfigurationTest, SimulatorFilesAreFoundWhateverTheirLetterCase)
     EXPECT_EQ(aircraftFolderEntries(), QStringList({"Aircraft.CFG", "aircraft.cfg.bak"}));
     EXPECT_EQ(readBytes(aircraftDir + "/aircraft.cfg.bak"), latin);
     EXPECT_TRUE(readBytes(aircraftDir + "/Aircraft.CFG").startsWith("[fltsim.0]\r\ntitle=Caf\xe9 \xff\r\n"));
+}
+
+TEST_F(ConfigurationTest, AircraftFolderNamedInAOneByteCodePageIsFoundByItsBytes)
+{
+    const QByteArray dir = QFile::encodeName(sim) + "/aircraft/Caf\xe9";
+    ASSERT_EQ(::mkdir(dir.constData(), 0755), 0);
+    QString error;
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(dir + "/aircraft.cfg"), original, &error));
+    // As the settings file gives it: shown one byte a character, kept as its line.
+    state().settings.entries[0] = {kKey, QStringLiteral("caf\u00e9"), true, QByteArray("Beech 1900D,caf\xe9")};
+
+    loadConfiguration();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(state().cfg.cfgLineCount, 9);
+    ASSERT_TRUE(saveConfiguration());
+    QByteArray saved, backup;
+    ASSERT_TRUE(forms::readWholeFile(forms::NativePath(dir + "/aircraft.cfg"), &saved, &error));
+    ASSERT_TRUE(forms::readWholeFile(forms::NativePath(dir + "/aircraft.cfg.bak"), &backup, &error));
+    EXPECT_TRUE(saved.contains("// Weight and Balance edited by Stavell 2.0 on 7 Mar 2024\r\n"));
+    EXPECT_EQ(backup, original);
+    EXPECT_EQ(readBytes(cfgPath), original); // not the folder of another name
+
+    // Qt cannot see the folder to remove it.
+    for (const char* name : {"/aircraft.cfg", "/aircraft.cfg.bak"})
+        ::unlink((dir + name).constData());
+    ::rmdir(dir.constData());
 }
 
 TEST_F(ConfigurationTest, BackupIsMadeOnceAndNeverRefreshed)

@@ -3,8 +3,12 @@
 #include "core/ConfigureWindow.h"
 #include "core/SettingsFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace stavell;
 using stavell::testing::WorkingFolderTest;
@@ -42,6 +46,37 @@ TEST(SettingsFile, WritesCrLfLinesAndReadsThemBack)
     EXPECT_EQ(back.entries[0].aircraftFolder, QStringLiteral("0737")); // a folder of digits stays text
     EXPECT_EQ(back.entries[1].aircraftName, QStringLiteral("Beech 1900D"));
     EXPECT_EQ(back.entries[1].aircraftFolder, QStringLiteral("beech 1900"));
+}
+
+TEST(SettingsFile, LinesNotEditedGoBackByteForByte)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* folderShown; // of the first entry
+    };
+    const Case cases[] = {
+        {"a folder named in a one-byte code page", "C:\\fs2000\r\n1\r\nB737-300,caf\xe9\r\n", "caf\u00e9"},
+        {"a simulator folder so named", "D:\\Jeux\\Simulateur \xe9t\xe9\r\n1\r\nB737-300,jet\r\n", "jet"},
+        {"UTF-8", "/sims/fs\r\n1\r\nB737-300,caf\xc3\xa9\r\n", "caf\u00e9"},
+        {"quotes, blanks and a field more", "sim\r\n2\r\n \"B737-300\" ,  my jet ,x\r\nBeech 1900D,\"b, c\"\r\n",
+         "my jet"},
+        {"a mark of UTF-8 before the first line", "\xef\xbb\xbfsim\r\n1\r\nB737-300,0737\r\n", "0737"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SettingsFileContent r = parseSettings(c.file, QStringLiteral("stavell.ini"));
+        ASSERT_TRUE(r.problem.isEmpty()) << r.problem.toStdString();
+        EXPECT_EQ(r.entries[0].aircraftFolder, QString::fromUtf8(c.folderShown));
+        EXPECT_EQ(settingsText(r.simFolder, r.entries, r.simFolderLine), c.file);
+
+        // An entry the user edits is written anew, in UTF-8; the others stay as they were.
+        QList<SettingsEntry> edited = r.entries;
+        edited[0].aircraftFolder = QStringLiteral("n\u00e9w");
+        const QByteArray text = settingsText(r.simFolder, edited, r.simFolderLine);
+        EXPECT_TRUE(text.contains("\r\nB737-300,n\xc3\xa9w\r\n")) << text.toStdString();
+        EXPECT_EQ(text.left(text.indexOf("\r\n")), c.file.left(c.file.indexOf("\r\n")));
+    }
 }
 
 TEST(SettingsFile, FieldsDropBlanksAndQuotes)
@@ -185,6 +220,33 @@ TEST_F(SettingsFileInFolder, MalformedFileIsReportedAndNotRewrittenByTheFolderCh
         EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nB757-200,757\r\n");
         QCoreApplication::processEvents(); // the next start is a new action
     }
+}
+
+TEST_F(SettingsFileInFolder, FoldersNamedInAOneByteCodePageAreFoundAndKeptByTheirBytes)
+{
+    const QByteArray sim = QFile::encodeName(path(QStringLiteral("sim"))) + "\xe9";
+    const QByteArray jet = sim + "/aircraft/caf\xe9";
+    for (const QByteArray& dir : {sim, sim + "/aircraft", jet})
+        ASSERT_EQ(::mkdir(dir.constData(), 0755), 0);
+    QString error;
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(sim + "/fs2000.exe"), {}, &error));
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(jet + "/aircraft.cfg"), "[fltsim.0]\r\n", &error));
+    const QByteArray file = sim + "\r\n2\r\nB737-300,caf\xe9\r\nBeech 1900D, \"beech\" \r\n";
+    writeFile(path(QStringLiteral("stavell.ini")), file);
+
+    form1().Form_Load();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(Form4().Check2->isChecked()); // the simulator folder was found by its bytes
+    EXPECT_EQ(ini(), file);                   // and the start wrote it back as it was
+    EXPECT_EQ(mainList(), QStringList{"B737-300"});
+    EXPECT_EQ(Form4().Valid_dir->text(), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(Form4().simdir->text(), path(QStringLiteral("sim\u00e9")));
+
+    // Qt cannot see these names to remove them.
+    for (const QByteArray& f : {jet + "/aircraft.cfg", sim + "/fs2000.exe"})
+        ::unlink(f.constData());
+    for (const QByteArray& dir : {jet, sim + "/aircraft", sim})
+        ::rmdir(dir.constData());
 }
 
 TEST_F(SettingsFileInFolder, SaveFailureIsReportedAndLeavesWhatWasThere)
