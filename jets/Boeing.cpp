@@ -492,10 +492,20 @@ int pickSeat(int factor, float range, int seats, Wanted wanted)
         any = wanted(k);
     if (!any)
         return -1;
+    bool nextNumber = false;
     for (;;) {
-        const double d = std::floor(static_cast<double>(draw(factor) * range));
+        const int s = forms::sec();
+        const bool repeats = !nextNumber && s * factor == 0;
+        const float x = forms::rnd(repeats ? 0.0f : static_cast<float>(nextNumber ? 1 : s * factor));
+        nextNumber = false;
+        const double d = std::floor(static_cast<double>(x * range));
         if (d >= 0 && d < reach && wanted(static_cast<int>(d)))
             return static_cast<int>(d);
+        // At second 0 the draw repeats until the clock moves on: wait for that instead
+        // of drawing the same seat over and over, and when the clock stands still (or
+        // the factor is 0, for which no second helps) go on as if it had moved.
+        if (repeats && (factor == 0 || !forms::waitForNextSecond(s)))
+            nextNumber = true;
     }
 }
 

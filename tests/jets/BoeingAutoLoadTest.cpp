@@ -1,5 +1,6 @@
 #include "BoeingTestFixture.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <cstdint>
@@ -148,6 +149,27 @@ TEST_F(AutoLoadTest, SeatPickAtSecondZeroRepeatsItsDrawUntilTheClockMoves)
     EXPECT_EQ(weight(95), 148);
     EXPECT_TRUE(seconds.empty());
     EXPECT_GT(reads, 7);
+}
+
+TEST_F(AutoLoadTest, ClockStandingAtSecondZeroStillEndsEveryLoad)
+{
+    // The count's draw reads second 7, every later read second 0: each seat pick repeats
+    // the last number, which the clock would otherwise never let go of.
+    const struct {
+        const char* load;
+        int loaded;
+    } cases[] = {{"mnulight", 38}, {"mnumed", 128 - 82}, {"mnuheav", 128 - 39}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        b737300();
+        int reads = 0;
+        forms::setSecondsSource([&reads] { return reads++ == 0 ? 7 : 0; });
+        script({0.9f});
+        window().findChild<QAction*>(QLatin1String(c.load))->trigger();
+        EXPECT_EQ(loadedSeats(), c.loaded);
+        expectPassengerWeightsInRange();
+        EXPECT_EQ(state().status.paxWeight, sum());
+    }
 }
 
 TEST_F(AutoLoadTest, MediumAndHeavyFillEverySeatThenEmptySome)
