@@ -55,7 +55,11 @@ void drawChart(forms::PictureBox& picture, float max, float min, float cg, float
 float typeWeightSum(const LoadState& st)
 {
     float sum = 0;
-    const int n = std::clamp(st.layout.typeStationCount(), 0, kStationSlots);
+    // Each count bounded on its own: an edited state's counts may be far beyond an int.
+    const StationLayout& lay = st.layout;
+    const int n = std::min(boundedCount(lay.personStationCount, kStationSlots) +
+                               boundedCount(lay.cargoStationCount, kStationSlots),
+                           kStationSlots);
     for (int i = 0; i < n; ++i)
         sum += st.stations.stationWeight[static_cast<std::size_t>(i)];
     return sum;
