@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "LoadFile.h"
 #include "LoadState.h"
+#include "SettingsFile.h"
 #include "Status.h"
 
 #include "forms/Dialogs.h"
@@ -11,7 +12,6 @@
 #include "forms/Random.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,12 +19,17 @@ namespace stavell {
 namespace {
 
 const QString kTitle = QStringLiteral("Stavell");
-const QString kCfgName = QStringLiteral("aircraft.cfg");
-const QString kBackupName = QStringLiteral("aircraft.cfg.bak");
+const QByteArray kCfgName = QByteArrayLiteral("aircraft.cfg");
+const QByteArray kBackupName = QByteArrayLiteral("aircraft.cfg.bak");
 
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QString shown(const forms::NativePath& path)
+{
+    return path.shown();
 }
 
 void tell(const QString& text)
@@ -32,39 +37,41 @@ void tell(const QString& text)
     forms::showError(kTitle, text);
 }
 
-// The folder of the type's settings entry; when several entries name the type, the last.
-QString aircraftFolderName(const QString& key)
+// The type's settings entry; when several entries name the type, the last.
+const SettingsEntry* settingsEntry(const QString& key)
 {
     const Settings& settings = state().settings;
     const int count = std::clamp(static_cast<int>(settings.aircraftCount), 0, kSettingsSlots);
-    QString folder;
+    const SettingsEntry* found = nullptr;
     for (int i = 0; i < count; ++i) {
         const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
         if (e.aircraftName == key)
-            folder = e.aircraftFolder;
+            found = &e;
     }
-    return folder;
+    return found;
 }
 
-// <simFolder>\aircraft\<folder>, letter case ignored; empty with the reason when it is
-// not there.
-QString aircraftFolder(const QString& key, QString* problem)
+// <simFolder>\aircraft\<folder>, letter case ignored, by the bytes the settings hold;
+// empty with the reason when it is not there.
+forms::NativePath aircraftFolder(const QString& key, QString* problem)
 {
-    const QString sim = state().settings.simFolder;
-    const QString folder = aircraftFolderName(key);
-    const QString wanted = forms::joinPath(forms::joinPath(sim, QStringLiteral("aircraft")), folder);
-    if (folder.trimmed().isEmpty()) {
+    const Settings& settings = state().settings;
+    const SettingsEntry* entry = settingsEntry(key);
+    if (!entry || entry->aircraftFolder.trimmed().isEmpty()) {
         *problem = QStringLiteral("No aircraft folder is set for %1 in the settings").arg(key);
-        return QString();
+        return {};
     }
+    const forms::NativePath sim = simFolderPath(settings);
+    const QByteArray folder = aircraftFolderBytes(*entry);
     if (forms::resolvePath(sim, {}).isEmpty()) {
         *problem = QStringLiteral("The simulator folder %1 is not there").arg(shown(sim));
-        return QString();
+        return {};
     }
-    const QString dir = forms::resolvePath(sim, {QStringLiteral("aircraft"), folder});
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+    const forms::NativePath dir = forms::resolvePath(sim, {"aircraft", folder});
+    if (!forms::isFolder(dir)) {
+        const forms::NativePath wanted = forms::joinPath(forms::joinPath(sim, "aircraft"), folder);
         *problem = QStringLiteral("The aircraft folder %1 is not there").arg(shown(wanted));
-        return QString();
+        return {};
     }
     return dir;
 }
@@ -119,11 +126,11 @@ void readOrCreateLoadFile(const QString& key)
     applyLoadFile(data, state());
 }
 
-void makeBackupOnce(const QString& dir, const QString& cfgPath)
+void makeBackupOnce(const forms::NativePath& dir, const forms::NativePath& cfgPath)
 {
     if (!forms::findFile(dir, kBackupName).isEmpty())
         return; // never refreshed: it keeps the file as it was before the first load
-    const QString backup = QDir(dir).filePath(kBackupName);
+    const forms::NativePath backup = forms::joinPath(dir, kBackupName);
     QString error;
     if (!forms::copyFileExact(cfgPath, backup, &error))
         tell(QStringLiteral("The backup %1 cannot be made: %2. %3 will not be overwritten on save until a backup "
@@ -135,37 +142,38 @@ void readAircraftCfg(const QString& key)
 {
     const QString unwritten = QStringLiteral(", so saving will write nothing into the simulator folder.");
     QString problem;
-    const QString dir = aircraftFolder(key, &problem);
+    const forms::NativePath dir = aircraftFolder(key, &problem);
     if (dir.isEmpty()) {
         tell(problem + unwritten);
         return;
     }
-    const QString path = forms::findFile(dir, kCfgName);
+    const forms::NativePath path = forms::findFile(dir, kCfgName);
     if (path.isEmpty()) {
-        tell(QStringLiteral("%1 is not there").arg(shown(QDir(dir).filePath(kCfgName))) + unwritten);
+        tell(QStringLiteral("%1 is not there").arg(shown(forms::joinPath(dir, kCfgName))) + unwritten);
         return;
     }
-    makeBackupOnce(dir, path);
+    // Read first: what cannot be read (a device in its place, say) is not copied either.
     QByteArray data;
     QString error;
     if (!forms::readWholeFile(path, &data, &error)) {
         tell(QStringLiteral("%1 cannot be read: %2").arg(shown(path), error) + unwritten);
         return;
     }
+    makeBackupOnce(dir, path);
     state().cfg = readCfgBuffer(data);
 }
 
 bool writeAircraftCfg(const QString& key)
 {
     QString problem;
-    const QString dir = aircraftFolder(key, &problem);
+    const forms::NativePath dir = aircraftFolder(key, &problem);
     const QString notWritten = QStringLiteral("aircraft.cfg is not written");
     if (dir.isEmpty()) {
         tell(problem + QStringLiteral("; ") + notWritten + QLatin1Char('.'));
         return false;
     }
-    const QString found = forms::findFile(dir, kCfgName);
-    const QString path = found.isEmpty() ? QDir(dir).filePath(kCfgName) : found;
+    const forms::NativePath found = forms::findFile(dir, kCfgName);
+    const forms::NativePath path = found.isEmpty() ? forms::joinPath(dir, kCfgName) : found;
     // An empty buffer means the last load could not read the file: writing it would
     // leave a bare section in place of the aircraft's settings.
     if (state().cfg.cfgLineCount == 0) {
@@ -174,7 +182,7 @@ bool writeAircraftCfg(const QString& key)
     }
     if (forms::findFile(dir, kBackupName).isEmpty()) {
         tell(QStringLiteral("%1 is not written: there is no backup %2 beside it. Re-load to make one.")
-                 .arg(shown(path), kBackupName));
+                 .arg(shown(path), QLatin1String(kBackupName)));
         return false;
     }
     const QByteArray text = cfgFileText(state().cfg, generatedSection(state(), key, forms::today()));
@@ -197,11 +205,7 @@ void loadConfiguration()
     const QString key = typeKey();
     readOrCreateLoadFile(key);
 
-    float pax = 0;
-    const int n = std::clamp(st.layout.typeStationCount(), 0, kStationSlots);
-    for (int i = 0; i < n; ++i)
-        pax += st.stations.stationWeight[static_cast<std::size_t>(i)];
-    st.status.paxWeight = pax;
+    st.status.paxWeight = typeWeightSum(st);
 
     readAircraftCfg(key);
 

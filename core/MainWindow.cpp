@@ -165,14 +165,17 @@ void MainWindow::loadini(float& count)
         forms::showError(QStringLiteral("Stavell"), content.problem);
 
     Settings& settings = state().settings;
-    if (content.folderRead)
+    if (content.folderRead) {
         settings.simFolder = content.simFolder;
+        settings.simFolderLine = content.simFolderLine;
+    }
     count = static_cast<float>(content.entries.size());
     for (qsizetype i = 0; i < content.entries.size(); ++i) {
         SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
         e.aircraftName = content.entries[i].aircraftName;
         e.aircraftFolder = content.entries[i].aircraftFolder;
-        e.aircraftActive = aircraftCfgPresent(settings.simFolder, e.aircraftFolder);
+        e.fileLine = content.entries[i].fileLine;
+        e.aircraftActive = aircraftCfgPresent(simFolderPath(settings), aircraftFolderBytes(e));
         if (e.aircraftActive) {
             lists::addItem(Combo1, e.aircraftName);
             Combo1->setToolTip(QStringLiteral("Select Aircraft Type"));
@@ -200,11 +203,9 @@ void MainWindow::selectFirstEntry()
 
 bool MainWindow::saveini(float count)
 {
-    const Settings& settings = state().settings;
     const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
     QString error;
-    if (writeSettingsFile(settings.simFolder, entries, &error))
+    if (writeSettingsFile(state().settings, n, &error))
         return true;
     forms::showError(QStringLiteral("Stavell"), error);
     return false;

@@ -248,10 +248,8 @@ void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float
             // The largest whole hundred within 40 % of the limit.
             const double offer = std::floor(static_cast<double>(maxWeightOf(i)) * 0.004) * 100;
             const float value = promptWeight(this, i, QStringLiteral("Pax Details"), forms::f0(offer));
-            if (value > 0) {
-                w = value;
-                paxWeight += value;
-            }
+            if (value > 0)
+                addStationWeight(i, value);
         } else if (Button == 1) {
             paxWeight -= w;
             w = 0;
@@ -332,6 +330,7 @@ void halvo::mnuheav_Click()
 void halvo::autoLoad(double share, bool clearAll)
 {
     auto& st = state();
+    const WeightsBefore before;
     if (clearAll)
         st.stations.stationWeight.fill(0);
     st.status.paxWeight = 0;
@@ -363,12 +362,14 @@ void halvo::autoLoad(double share, bool clearAll)
             exchangeInto(j, i);
     }
 
-    cargocheck(0);
-    redraw();
     float sum = 0;
     for (int i = 0; i < end; ++i)
         sum += weightOf(i);
     st.status.paxWeight = sum;
+    before.keep(); // limits edited beyond any aircraft could carry the total to infinity
+
+    cargocheck(0);
+    redraw();
     showStatus(*this);
 }
 

@@ -200,10 +200,8 @@ void loadOrEmpty(QWidget* window, int i, const QString& title, const QString& de
     float& paxWeight = state().status.paxWeight;
     if (weight(i) == 0) {
         const float w = promptWeight(window, i, title, defaultAnswer);
-        if (w > 0) {
-            weight(i) = w;
-            paxWeight += w;
-        }
+        if (w > 0)
+            addStationWeight(i, w);
     } else {
         paxWeight -= weight(i);
         weight(i) = 0;
@@ -494,10 +492,20 @@ int pickSeat(int factor, float range, int seats, Wanted wanted)
         any = wanted(k);
     if (!any)
         return -1;
+    bool nextNumber = false;
     for (;;) {
-        const double d = std::floor(static_cast<double>(draw(factor) * range));
+        const int s = forms::sec();
+        const bool repeats = !nextNumber && s * factor == 0;
+        const float x = forms::rnd(repeats ? 0.0f : static_cast<float>(nextNumber ? 1 : s * factor));
+        nextNumber = false;
+        const double d = std::floor(static_cast<double>(x * range));
         if (d >= 0 && d < reach && wanted(static_cast<int>(d)))
             return static_cast<int>(d);
+        // At second 0 the draw repeats until the clock moves on: wait for that instead
+        // of drawing the same seat over and over, and when the clock stands still (or
+        // the factor is 0, for which no second helps) go on as if it had moved.
+        if (repeats && (factor == 0 || !forms::waitForNextSecond(s)))
+            nextNumber = true;
     }
 }
 
@@ -516,6 +524,7 @@ void Boeing::autoLoad(const AutoLoad& load)
     auto& status = state().status;
     const auto& limits = state().limits;
     const auto& maxWeight = state().stations.stationMaxWeight;
+    const WeightsBefore before;
 
     for (int i = 0; i < r.end; ++i)
         if (i < seats || i >= r.persons)
@@ -566,6 +575,7 @@ void Boeing::autoLoad(const AutoLoad& load)
             weight(i) = static_cast<float>(ratio * m * load.b + x * m * ratio * load.a);
     }
     status.paxWeight = weightSum(0, r.end);
+    before.keep(); // limits edited beyond any aircraft could carry the total to infinity
 
     cargocheck(0);
     redraw(drawScale_);
