@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,7 +134,8 @@ void ConfigureWindow::Combo1_Click()
 
 void ConfigureWindow::invalid_dir_Change()
 {
-    Command1->setVisible(aircraftCfgPresent(state().settings.simFolder, invalid_dir->text()));
+    const Settings& settings = state().settings;
+    Command1->setVisible(aircraftCfgPresent(simFolderPath(settings), QFile::encodeName(invalid_dir->text())));
 }
 
 void ConfigureWindow::Command1_Click()
@@ -162,7 +164,7 @@ void ConfigureWindow::Command1_Click()
 void ConfigureWindow::simdir_Change()
 {
     const UserAction action;
-    if (!simulatorFolderVerified(simdir->text()))
+    if (!simulatorFolderVerified(simFolderPath(state().settings, simdir->text())))
         return;
     Check2->setChecked(true);
     Settings& settings = state().settings;

@@ -28,6 +28,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace stavell {
 namespace {
 
@@ -197,8 +199,8 @@ void MainWindow::selectFirstEntry()
 
 bool MainWindow::saveini(float count)
 {
-    const Settings& settings = state().settings;
-    const std::optional<Problem> problem = writeSettingsFile(settings.simFolder, settingsEntries(settings, count));
+    const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
+    const std::optional<Problem> problem = writeSettingsFile(state().settings, n);
     if (!problem)
         return true;
     report(*problem);

@@ -233,6 +233,10 @@ std::optional<double> toSingleRange(const Decimal& d)
     double v = 0;
     if (std::from_chars(begin, end, v).ec != std::errc())
         return std::nullopt;
+    // Stored, the double must become that single: rounded twice, a value just below
+    // the top of the range would go to infinity.
+    if (static_cast<float>(v) != single)
+        v = single;
     return d.negative ? -v : v;
 }
 

@@ -247,10 +247,8 @@ void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float
             // The largest whole hundred within 40 % of the limit.
             const double offer = std::floor(static_cast<double>(maxWeightOf(i)) * 0.004) * 100;
             const float value = promptWeight(this, i, QStringLiteral("Pax Details"), forms::f0(offer));
-            if (value > 0) {
-                w = value;
-                paxWeight += value;
-            }
+            if (value > 0)
+                addStationWeight(i, value);
         } else if (Button == 1) {
             paxWeight -= w;
             w = 0;
@@ -330,15 +328,9 @@ void halvo::mnuheav_Click()
 
 void halvo::autoLoad(double share, bool clearAll)
 {
-    auto& st = state();
-    freighterAutoLoad(st, share, clearAll, {kCentreFirst, kCentreLast, kMainDeckLast});
+    freighterAutoLoad(state(), share, clearAll, {kCentreFirst, kCentreLast, kMainDeckLast});
     cargocheck(0);
     redraw();
-    const int end = boundedCount(st.layout.stationCount, kStationSlots);
-    float sum = 0;
-    for (int i = 0; i < end; ++i)
-        sum += weightOf(i);
-    st.status.paxWeight = sum;
     showStatus(*this);
 }
 

@@ -182,10 +182,8 @@ void loadOrEmpty(QWidget* window, int i, const QString& title, const QString& de
     float& paxWeight = state().status.paxWeight;
     if (weight(i) == 0) {
         const float w = promptWeight(window, i, title, defaultAnswer);
-        if (w > 0) {
-            weight(i) = w;
-            paxWeight += w;
-        }
+        if (w > 0)
+            addStationWeight(i, w);
     } else {
         paxWeight -= weight(i);
         weight(i) = 0;

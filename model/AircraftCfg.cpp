@@ -4,6 +4,7 @@
 #include "forms/Random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stavell {
 namespace {
@@ -26,16 +27,25 @@ QByteArray bytes(const QString& text)
     return text.toLatin1();
 }
 
+// A name in a comment row. Any line holding "[" ends the section when the file is read
+// again, so brackets become parentheses there; the load file keeps the name as it is.
+QString commentText(QString text)
+{
+    text.replace(QLatin1Char('['), QLatin1Char('('));
+    text.replace(QLatin1Char(']'), QLatin1Char(')'));
+    return text;
+}
+
 QByteArray stationLine(int number, float weight, float arm, float lateral, float vertical, const QString& name)
 {
     return bytes(QStringLiteral("station_load.") + forms::f0(number) + QStringLiteral(" = ") + forms::f0(weight) +
                  QStringLiteral(", ") + forms::f1(arm) + QStringLiteral(", ") + forms::f1(lateral) +
-                 QStringLiteral(", ") + forms::f1(vertical) + QStringLiteral(" // ") + name);
+                 QStringLiteral(", ") + forms::f1(vertical) + QStringLiteral(" // ") + commentText(name));
 }
 
 int clampedCount(float count)
 {
-    return std::clamp(static_cast<int>(count), 0, kStationSlots);
+    return boundedCount(count, kStationSlots);
 }
 
 } // namespace
@@ -103,26 +113,40 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
     const LoadStatus& status = st.status;
 
     const int persons = clampedCount(lay.personStationCount);
+    // In singles, and alongside in doubles, which hold any product and sum of singles:
+    // where a single overflows (loads far beyond any aircraft) the file gets the double.
     float personW = 0, armMoment = 0, latMoment = 0, vertMoment = 0;
+    double wideW = 0, wideArm = 0, wideLat = 0, wideVert = 0;
     for (int i = 0; i < persons; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        personW += s.stationWeight[k];
-        armMoment += s.stationArm[k] * s.stationWeight[k];
-        latMoment += s.stationLateral[k] * s.stationWeight[k];
-        vertMoment += s.stationVertical[k] * s.stationWeight[k];
+        const float w = s.stationWeight[k];
+        personW += w;
+        armMoment += s.stationArm[k] * w;
+        latMoment += s.stationLateral[k] * w;
+        vertMoment += s.stationVertical[k] * w;
+        wideW += w;
+        wideArm += static_cast<double>(s.stationArm[k]) * w;
+        wideLat += static_cast<double>(s.stationLateral[k]) * w;
+        wideVert += static_cast<double>(s.stationVertical[k]) * w;
     }
-    float personArm = 0, personLat = 0, personVert = 0;
-    if (personW != 0) {
-        personArm = armMoment / personW;
-        personLat = latMoment / personW;
-        personVert = vertMoment / personW;
-    }
+    const double personWeight = std::isfinite(personW) ? personW : wideW;
+    const auto centre = [&](float moment, double wideMoment) -> double {
+        if (personW == 0)
+            return 0;
+        const float c = moment / personW;
+        if (std::isfinite(c))
+            return c;
+        return wideW == 0 ? 0 : wideMoment / wideW;
+    };
+    const double personArm = centre(armMoment, wideArm);
+    const double personLat = centre(latMoment, wideLat);
+    const double personVert = centre(vertMoment, wideVert);
 
     const float total = status.paxWeight + status.allowableFuel + lim.basicOperatingWeight;
     QList<QByteArray> out;
     const auto add = [&out](const QString& line) { out.append(bytes(line)); };
     add(QStringLiteral("// Weight and Balance edited by Stavell 2.0 on ") + forms::dateText(date));
-    add(QStringLiteral("// ") + typeKey + QStringLiteral(" configuration") + configurationText(lay));
+    add(QStringLiteral("// ") + commentText(typeKey) + QStringLiteral(" configuration") + configurationText(lay));
     add(QStringLiteral("// MaxTakeoff Weight = ") + forms::f0(lim.maxTakeoffWeight) + QStringLiteral("lb"));
     add(QStringLiteral("// Max Landing Weight = ") + forms::f0(lim.maxLandingWeight) + QStringLiteral("lb"));
     add(QStringLiteral("// Max Fuel Capacity = ") + forms::f0(lim.fuelCapacity) + QStringLiteral("lb "));
@@ -149,7 +173,7 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
         }
     } else {
         add(QStringLiteral("max_number_of_stations = ") + forms::f0(lay.cargoStationCount + 1));
-        out.append(bytes(QStringLiteral("station_load.0 = ") + forms::f0(personW) + QStringLiteral(", ") +
+        out.append(bytes(QStringLiteral("station_load.0 = ") + forms::f0(personWeight) + QStringLiteral(", ") +
                          forms::f1(personArm) + QStringLiteral(", ") + forms::f1(personLat) + QStringLiteral(", ") +
                          forms::f1(personVert) + QStringLiteral(" // All Personel (Crew + Passengers)")));
         const int end = std::min(persons + clampedCount(lay.cargoStationCount), kStationSlots);
@@ -180,8 +204,8 @@ QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
             out += "\r\n";
         }
         // The rest of the old section goes; when the header was appended there is none.
-        if (cfg.sectionLineCount > 0)
-            i += static_cast<int>(cfg.sectionLineCount) - 1;
+        if (const int skip = boundedCount(cfg.sectionLineCount, count); skip > 0)
+            i += skip - 1;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "AutoLoad.h"
 
+#include "Status.h"
+
 #include "forms/Random.h"
 
 #include <algorithm>
@@ -132,10 +134,20 @@ int jetPickSeat(int factor, float range, int seats, Wanted wanted)
         any = wanted(k);
     if (!any)
         return -1;
+    bool nextNumber = false;
     for (;;) {
-        const double d = std::floor(static_cast<double>(jetDraw(factor) * range));
+        const int s = forms::sec();
+        const bool repeats = !nextNumber && s * factor == 0;
+        const float x = forms::rnd(repeats ? 0.0f : static_cast<float>(nextNumber ? 1 : s * factor));
+        nextNumber = false;
+        const double d = std::floor(static_cast<double>(x * range));
         if (d >= 0 && d < reach && wanted(static_cast<int>(d)))
             return static_cast<int>(d);
+        // At second 0 the draw repeats until the clock moves on: wait for that instead
+        // of drawing the same seat over and over, and when the clock stands still (or
+        // the factor is 0, for which no second helps) go on as if it had moved.
+        if (repeats && (factor == 0 || !forms::waitForNextSecond(s)))
+            nextNumber = true;
     }
 }
 
@@ -268,6 +280,7 @@ void jetAutoLoad(LoadState& st, const JetLoadRule& load)
     const auto& limits = st.limits;
     const auto& maxWeight = st.stations.stationMaxWeight;
     auto weight = [&](int i) -> float& { return st.stations.stationWeight[at(i)]; };
+    const WeightsBefore before(st);
 
     for (int i = 0; i < r.end; ++i)
         if (i < seats || i >= r.persons)
@@ -318,12 +331,14 @@ void jetAutoLoad(LoadState& st, const JetLoadRule& load)
             weight(i) = static_cast<float>(ratio * m * load.b + x * m * ratio * load.a);
     }
     status.paxWeight = weightSum(st.stations, 0, r.end);
+    before.keep(); // limits edited beyond any aircraft could carry the total to infinity
 }
 
 void freighterAutoLoad(LoadState& st, double share, bool clearAll, const FreighterDeck& deck)
 {
     auto weight = [&](int i) -> float& { return st.stations.stationWeight[at(i)]; };
     auto maxWeight = [&](int i) { return st.stations.stationMaxWeight[at(i)]; };
+    const WeightsBefore before(st);
     if (clearAll)
         st.stations.stationWeight.fill(0);
     st.status.paxWeight = 0;
@@ -354,6 +369,12 @@ void freighterAutoLoad(LoadState& st, double share, bool clearAll, const Freight
         for (int i = deck.centreLast + 1; i <= deck.mainDeckLast; ++i)
             exchangeInto(j, i);
     }
+
+    float sum = 0;
+    for (int i = 0; i < end; ++i)
+        sum += weight(i);
+    st.status.paxWeight = sum;
+    before.keep(); // limits edited beyond any aircraft could carry the total to infinity
 }
 
 } // namespace stavell

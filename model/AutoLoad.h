@@ -105,6 +105,7 @@ struct JetLoadRule {
     bool limitRuleForAll;
 };
 // Passengers and cargo; paxWeight is the sum over the type's stations afterwards.
+// Limits edited so that a figure would leave the single range keep the load as it was.
 void jetAutoLoad(LoadState& st, const JetLoadRule& rule);
 
 // The DC-10-30F: positions 0 .. mainDeckLast on the main deck, the centre ones among
@@ -115,7 +116,8 @@ struct FreighterDeck {
     int mainDeckLast;
 };
 // Each position its `share` of what may be carried without fuel and a random third
-// more; clearAll empties every station first. paxWeight is left 0.
+// more; clearAll empties every station first. paxWeight is the stations' sum afterwards.
+// As for the jets, limits that would carry a figure out of range keep the load as it was.
 void freighterAutoLoad(LoadState& st, double share, bool clearAll, const FreighterDeck& deck);
 
 } // namespace stavell

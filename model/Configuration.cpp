@@ -3,58 +3,64 @@
 #include "AircraftCfg.h"
 #include "LoadFile.h"
 #include "SettingsFile.h"
+#include "Status.h"
 
 #include "forms/Files.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace stavell {
 namespace {
 
-const QString kCfgName = QStringLiteral("aircraft.cfg");
-const QString kBackupName = QStringLiteral("aircraft.cfg.bak");
+const QByteArray kCfgName = QByteArrayLiteral("aircraft.cfg");
+const QByteArray kBackupName = QByteArrayLiteral("aircraft.cfg.bak");
 
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-// The folder of the type's settings entry; when several entries name the type, the last.
-QString aircraftFolderName(const Settings& settings, const QString& key)
+QString shown(const forms::NativePath& path)
+{
+    return path.shown();
+}
+
+// The type's settings entry; when several entries name the type, the last.
+const SettingsEntry* settingsEntry(const Settings& settings, const QString& key)
 {
     const int count = std::clamp(static_cast<int>(settings.aircraftCount), 0, kSettingsSlots);
-    QString folder;
+    const SettingsEntry* found = nullptr;
     for (int i = 0; i < count; ++i) {
         const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
         if (e.aircraftName == key)
-            folder = e.aircraftFolder;
+            found = &e;
     }
-    return folder;
+    return found;
 }
 
-// <simFolder>\aircraft\<folder>, letter case ignored; empty with the reason, its
-// sentence still open, when it is not there.
-QString aircraftFolder(const Settings& settings, const QString& key, Problem* problem)
+// <simFolder>\aircraft\<folder>, letter case ignored, by the bytes the settings hold;
+// empty with the reason, its sentence still open, when it is not there.
+forms::NativePath aircraftFolder(const Settings& settings, const QString& key, Problem* problem)
 {
-    const QString sim = settings.simFolder;
-    const QString folder = aircraftFolderName(settings, key);
-    const QString wanted = forms::joinPath(forms::joinPath(sim, QStringLiteral("aircraft")), folder);
-    if (folder.trimmed().isEmpty()) {
+    const SettingsEntry* entry = settingsEntry(settings, key);
+    if (!entry || entry->aircraftFolder.trimmed().isEmpty()) {
         *problem = {shown(settingsFilePath()), 0,
                     QStringLiteral("No aircraft folder is set for %1 in the settings").arg(key)};
-        return QString();
+        return {};
     }
+    const forms::NativePath sim = simFolderPath(settings);
+    const QByteArray folder = aircraftFolderBytes(*entry);
     if (forms::resolvePath(sim, {}).isEmpty()) {
         *problem = {shown(sim), 0, QStringLiteral("The simulator folder %1 is not there").arg(shown(sim))};
-        return QString();
+        return {};
     }
-    const QString dir = forms::resolvePath(sim, {QStringLiteral("aircraft"), folder});
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+    const forms::NativePath dir = forms::resolvePath(sim, {"aircraft", folder});
+    if (!forms::isFolder(dir)) {
+        const forms::NativePath wanted = forms::joinPath(forms::joinPath(sim, "aircraft"), folder);
         *problem = {shown(wanted), 0, QStringLiteral("The aircraft folder %1 is not there").arg(shown(wanted))};
-        return QString();
+        return {};
     }
     return dir;
 }
@@ -110,11 +116,11 @@ void readOrCreateLoadFile(LoadState& st, const QString& key, Problems& problems)
     applyLoadFile(data, st);
 }
 
-void makeBackupOnce(const QString& dir, const QString& cfgPath, Problems& problems)
+void makeBackupOnce(const forms::NativePath& dir, const forms::NativePath& cfgPath, Problems& problems)
 {
     if (!forms::findFile(dir, kBackupName).isEmpty())
         return; // never refreshed: it keeps the file as it was before the first load
-    const QString backup = QDir(dir).filePath(kBackupName);
+    const forms::NativePath backup = forms::joinPath(dir, kBackupName);
     QString error;
     if (!forms::copyFileExact(cfgPath, backup, &error))
         problems.append({shown(backup), 0,
@@ -127,40 +133,41 @@ void readAircraftCfg(LoadState& st, const QString& key, Problems& problems)
 {
     const QString unwritten = QStringLiteral(", so saving will write nothing into the simulator folder.");
     Problem problem;
-    const QString dir = aircraftFolder(st.settings, key, &problem);
+    const forms::NativePath dir = aircraftFolder(st.settings, key, &problem);
     if (dir.isEmpty()) {
         problem.reason += unwritten;
         problems.append(problem);
         return;
     }
-    const QString path = forms::findFile(dir, kCfgName);
+    const forms::NativePath path = forms::findFile(dir, kCfgName);
     if (path.isEmpty()) {
-        const QString wanted = shown(QDir(dir).filePath(kCfgName));
+        const QString wanted = shown(forms::joinPath(dir, kCfgName));
         problems.append({wanted, 0, QStringLiteral("%1 is not there").arg(wanted) + unwritten});
         return;
     }
-    makeBackupOnce(dir, path, problems);
+    // Read first: what cannot be read (a device in its place, say) is not copied either.
     QByteArray data;
     QString error;
     if (!forms::readWholeFile(path, &data, &error)) {
         problems.append({shown(path), 0, QStringLiteral("%1 cannot be read: %2").arg(shown(path), error) + unwritten});
         return;
     }
+    makeBackupOnce(dir, path, problems);
     st.cfg = readCfgBuffer(data);
 }
 
 void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date, Problems& problems)
 {
     Problem problem;
-    const QString dir = aircraftFolder(st.settings, key, &problem);
+    const forms::NativePath dir = aircraftFolder(st.settings, key, &problem);
     const QString notWritten = QStringLiteral("aircraft.cfg is not written");
     if (dir.isEmpty()) {
         problem.reason += QStringLiteral("; ") + notWritten + QLatin1Char('.');
         problems.append(problem);
         return;
     }
-    const QString found = forms::findFile(dir, kCfgName);
-    const QString path = found.isEmpty() ? QDir(dir).filePath(kCfgName) : found;
+    const forms::NativePath found = forms::findFile(dir, kCfgName);
+    const forms::NativePath path = found.isEmpty() ? forms::joinPath(dir, kCfgName) : found;
     // An empty buffer means the last load could not read the file: writing it would
     // leave a bare section in place of the aircraft's settings.
     if (st.cfg.cfgLineCount == 0) {
@@ -171,7 +178,7 @@ void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date
     if (forms::findFile(dir, kBackupName).isEmpty()) {
         problems.append({shown(path), 0,
                          QStringLiteral("%1 is not written: there is no backup %2 beside it. Re-load to make one.")
-                             .arg(shown(path), kBackupName)});
+                             .arg(shown(path), QLatin1String(kBackupName))});
         return;
     }
     const QByteArray text = cfgFileText(st.cfg, generatedSection(st, key, date));
@@ -191,11 +198,7 @@ Problems readConfiguration(LoadState& st, const QString& typeKey)
 
     readOrCreateLoadFile(st, typeKey, problems);
 
-    float pax = 0;
-    const int n = std::clamp(st.layout.typeStationCount(), 0, kStationSlots);
-    for (int i = 0; i < n; ++i)
-        pax += st.stations.stationWeight[static_cast<std::size_t>(i)];
-    st.status.paxWeight = pax;
+    st.status.paxWeight = typeWeightSum(st);
 
     readAircraftCfg(st, typeKey, problems);
     return problems;

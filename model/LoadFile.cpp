@@ -1,5 +1,7 @@
 #include "LoadFile.h"
 
+#include "Status.h"
+
 #include "forms/Numbers.h"
 
 #include <QList>
@@ -28,9 +30,14 @@ QString rounded(float v, int decimals)
     return forms::shortestText(static_cast<float>(forms::roundHalfEven(v, decimals)));
 }
 
-QString quoted(const QString& text)
+// A name goes in double quotes. One that holds a quote was read from a field without
+// them, so it holds no comma and no blanks at its ends, and goes back that way: in
+// quotes, the reader would end it at its own quote.
+QString nameField(const QString& name)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    if (name.contains(QLatin1Char('"')))
+        return name;
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 struct Field {
@@ -184,7 +191,7 @@ QByteArray loadFileText(const LoadState& st)
     const int n = std::min(lay.typeStationCount(), kStationSlots);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        out += QStringList{quoted(s.stationName[k]), rounded(s.stationArm[k], 3), rounded(s.stationLateral[k], 3),
+        out += QStringList{nameField(s.stationName[k]), rounded(s.stationArm[k], 3), rounded(s.stationLateral[k], 3),
                            rounded(s.stationVertical[k], 3), rounded(s.stationWeight[k], 1)}
                    .join(comma) +
                crlf;
@@ -220,9 +227,13 @@ bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* 
             return false;
     if (!checkCounts(d.layout, problem))
         return false;
+    // Figures that no single holds could be neither shown nor saved.
+    if (!figuresFinite(d.limits, 0))
+        return Reader::fail(problem, 1, QStringLiteral("the limits add up beyond the range of a single"));
 
     const int n = d.layout.typeStationCount();
     d.stations.resize(static_cast<std::size_t>(n));
+    float weightSum = 0; // in station order, as the load adds it up
     for (int i = 0; i < n; ++i) {
         const int line = i + 3;
         if (!reader.fields(line, kStationFields, &f, problem))
@@ -232,7 +243,14 @@ bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* 
         if (!Reader::number(f, 1, line, &st.arm, problem) || !Reader::number(f, 2, line, &st.lateral, problem) ||
             !Reader::number(f, 3, line, &st.vertical, problem) || !Reader::number(f, 4, line, &st.weight, problem))
             return false;
+        weightSum += st.weight;
+        if (!std::isfinite(weightSum))
+            return Reader::fail(problem, line,
+                                QStringLiteral("the weights up to here add up beyond the range of a single"));
     }
+    if (!figuresFinite(d.limits, weightSum))
+        return Reader::fail(problem, 1,
+                            QStringLiteral("with these limits the weights give a total beyond the range of a single"));
     *data = std::move(d);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace stavell {
 
@@ -65,12 +66,16 @@ struct SettingsEntry {
     QString aircraftName;
     QString aircraftFolder;
     bool aircraftActive = false;
+    // The entry's line as the settings file holds it, without its line end; its bytes
+    // go back unchanged, and name the folder on disk, while the entry still reads so.
+    std::optional<QByteArray> fileLine{};
 };
 
 struct Settings {
     QString simFolder;
     float aircraftCount = 0;
     std::array<SettingsEntry, kSettingsSlots> entries;
+    std::optional<QByteArray> simFolderLine{}; // the settings file's first line, kept as an entry's
 };
 
 // The chosen aircraft's aircraft.cfg in memory, each line as the bytes it has on disk

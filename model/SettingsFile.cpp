@@ -4,8 +4,8 @@
 #include "forms/Numbers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +13,21 @@
 namespace stavell {
 namespace {
 
-QStringList splitLines(const QString& text)
+// Lines end in CR LF, LF or CR.
+QList<QByteArray> splitLines(const QByteArray& data)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the end of the last line, not a line of its own
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        lines.append(data.mid(start, i - start));
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < data.size())
+        lines.append(data.mid(start)); // the last line without a line end
     return lines;
 }
 
@@ -27,12 +36,31 @@ QString firstField(const QString& line)
     return settingsFields(line).value(0);
 }
 
-bool isFileAt(const QString& path)
+// The bytes a field of `line` had: the line was read as UTF-8 or one byte a character.
+QByteArray fieldBytes(const QString& field, const QByteArray& line)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return line.isValidUtf8() ? field.toUtf8() : field.toLatin1();
+}
+
+bool entryReadsAsItsLine(const SettingsEntry& e)
+{
+    if (!e.fileLine)
+        return false;
+    const QStringList fields = settingsFields(settingsLineText(*e.fileLine));
+    return fields.value(0) == e.aircraftName && fields.value(1) == e.aircraftFolder;
+}
+
+bool folderReadsAsItsLine(const QString& folder, const std::optional<QByteArray>& line)
+{
+    return line && firstField(settingsLineText(*line)) == folder;
 }
 
 } // namespace
+
+QString settingsLineText(const QByteArray& line)
+{
+    return line.isValidUtf8() ? QString::fromUtf8(line) : QString::fromLatin1(line);
+}
 
 QStringList settingsFields(const QString& line)
 {
@@ -62,7 +90,10 @@ QStringList settingsFields(const QString& line)
 SettingsFileContent parseSettings(const QByteArray& data, const QString& fileName)
 {
     SettingsFileContent content;
-    const QStringList lines = splitLines(QString::fromUtf8(data));
+    const QList<QByteArray> raw = splitLines(data);
+    QStringList lines;
+    for (const QByteArray& line : raw)
+        lines.append(settingsLineText(line));
     auto problemAt = [&](int line, const QString& text) {
         const QString file = QDir::toNativeSeparators(fileName);
         content.problem = Problem{file, line, QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(text)};
@@ -73,6 +104,7 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
         return content;
     }
     content.simFolder = firstField(lines[0]);
+    content.simFolderLine = raw[0];
     content.folderRead = true;
     if (lines.size() < 2) {
         problemAt(2, QStringLiteral("the number of aircraft entries is missing."));
@@ -85,31 +117,57 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
         problemAt(2, QStringLiteral("\"%1\" is not a number of aircraft entries.").arg(countText));
         return content;
     }
-    const int declared = static_cast<int>(*count);
-    const int wanted = std::min(declared, kSettingsSlots);
+    // Compared before any cast: a count beyond the int range is as many too many as 22.
+    const double declared = *count;
+    const QString declaredText = forms::f0(declared);
+    const int wanted = declared > kSettingsSlots ? kSettingsSlots : static_cast<int>(declared);
     for (int i = 0; i < wanted; ++i) {
         const int lineIndex = i + 2;
         if (lineIndex >= lines.size()) {
-            problemAt(lineIndex + 1, QStringLiteral("aircraft entry %1 of %2 is missing.").arg(i + 1).arg(declared));
+            problemAt(lineIndex + 1, QStringLiteral("aircraft entry %1 of %2 is missing.").arg(i + 1).arg(declaredText));
             return content;
         }
         const QStringList fields = settingsFields(lines[lineIndex]);
         SettingsEntry entry;
         entry.aircraftName = fields.value(0);
         entry.aircraftFolder = fields.value(1);
+        entry.fileLine = raw[lineIndex];
         content.entries.append(entry);
     }
     if (declared > kSettingsSlots)
-        problemAt(2, QStringLiteral("%1 aircraft entries; only the first %2 are kept.").arg(declared).arg(kSettingsSlots));
+        problemAt(2, QStringLiteral("%1 aircraft entries; only the first %2 are kept.").arg(declaredText).arg(kSettingsSlots));
     return content;
 }
 
-QByteArray settingsText(const QString& simFolder, const QList<SettingsEntry>& entries)
+QByteArray settingsText(const QString& simFolder, const QList<SettingsEntry>& entries,
+                        const std::optional<QByteArray>& simFolderLine)
 {
-    QString text = simFolder + QLatin1String("\r\n") + QString::number(entries.size()) + QLatin1String("\r\n");
-    for (const SettingsEntry& e : entries)
-        text += e.aircraftName + QLatin1Char(',') + e.aircraftFolder + QLatin1String("\r\n");
-    return text.toUtf8();
+    QByteArray text = folderReadsAsItsLine(simFolder, simFolderLine) ? *simFolderLine : simFolder.toUtf8();
+    text += "\r\n" + QByteArray::number(entries.size()) + "\r\n";
+    for (const SettingsEntry& e : entries) {
+        text += entryReadsAsItsLine(e) ? *e.fileLine : (e.aircraftName + QLatin1Char(',') + e.aircraftFolder).toUtf8();
+        text += "\r\n";
+    }
+    return text;
+}
+
+forms::NativePath simFolderPath(const Settings& settings, const QString& text)
+{
+    if (text == settings.simFolder && folderReadsAsItsLine(text, settings.simFolderLine))
+        return forms::NativePath(fieldBytes(text, *settings.simFolderLine));
+    return forms::NativePath::fromText(text);
+}
+
+forms::NativePath simFolderPath(const Settings& settings)
+{
+    return simFolderPath(settings, settings.simFolder);
+}
+
+QByteArray aircraftFolderBytes(const SettingsEntry& entry)
+{
+    if (entry.fileLine && settingsFields(settingsLineText(*entry.fileLine)).value(1) == entry.aircraftFolder)
+        return fieldBytes(entry.aircraftFolder, *entry.fileLine);
+    return QFile::encodeName(entry.aircraftFolder);
 }
 
 QString settingsFilePath()
@@ -138,11 +196,13 @@ SettingsFileContent readSettingsFile()
     return parseSettings(data, path);
 }
 
-std::optional<Problem> writeSettingsFile(const QString& simFolder, const QList<SettingsEntry>& entries)
+std::optional<Problem> writeSettingsFile(const Settings& settings, int count)
 {
+    const int n = std::clamp(count, 0, kSettingsSlots);
+    const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
     const QString path = settingsFilePath();
     QString reason;
-    if (forms::writeWholeFile(path, settingsText(simFolder, entries), &reason))
+    if (forms::writeWholeFile(path, settingsText(settings.simFolder, entries, settings.simFolderLine), &reason))
         return std::nullopt;
     const QString file = QDir::toNativeSeparators(path);
     return Problem{file, 0, QStringLiteral("Cannot write %1: %2").arg(file, reason)};
@@ -150,32 +210,39 @@ std::optional<Problem> writeSettingsFile(const QString& simFolder, const QList<S
 
 int applySettings(const SettingsFileContent& content, Settings& settings)
 {
-    if (content.folderRead)
+    if (content.folderRead) {
         settings.simFolder = content.simFolder;
+        settings.simFolderLine = content.simFolderLine;
+    }
     const auto count = std::min(content.entries.size(), static_cast<qsizetype>(kSettingsSlots));
     for (qsizetype i = 0; i < count; ++i) {
         SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
         e.aircraftName = content.entries[i].aircraftName;
         e.aircraftFolder = content.entries[i].aircraftFolder;
-        e.aircraftActive = aircraftCfgPresent(settings.simFolder, e.aircraftFolder);
+        e.fileLine = content.entries[i].fileLine;
+        e.aircraftActive = aircraftCfgPresent(simFolderPath(settings), aircraftFolderBytes(e));
     }
     return static_cast<int>(count);
 }
 
-QList<SettingsEntry> settingsEntries(const Settings& settings, float count)
+bool aircraftCfgPresent(const forms::NativePath& simFolder, const QByteArray& folder)
 {
-    const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    return QList<SettingsEntry>(settings.entries.begin(), settings.entries.begin() + n);
+    return forms::isRegularFile(forms::resolvePath(simFolder, {"aircraft", folder, "aircraft.cfg"}));
 }
 
 bool aircraftCfgPresent(const QString& simFolder, const QString& folder)
 {
-    return isFileAt(forms::resolvePath(simFolder, {QStringLiteral("aircraft"), folder, QStringLiteral("aircraft.cfg")}));
+    return aircraftCfgPresent(forms::NativePath::fromText(simFolder), QFile::encodeName(folder));
+}
+
+bool simulatorFolderVerified(const forms::NativePath& folder)
+{
+    return forms::isRegularFile(forms::resolvePath(folder, {"fs2000.exe"}));
 }
 
 bool simulatorFolderVerified(const QString& folder)
 {
-    return isFileAt(forms::resolvePath(folder, {QStringLiteral("fs2000.exe")}));
+    return simulatorFolderVerified(forms::NativePath::fromText(folder));
 }
 
 } // namespace stavell

@@ -5,7 +5,9 @@
 #include "forms/Colors.h"
 #include "forms/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace stavell {
 namespace {
@@ -45,6 +47,77 @@ BalanceChart balanceChart(float max, float min, float cg, float tolerance, Chart
     chart.markerRadius = fy(h / 10);
     chart.markerColor = std::fabs(cg) > r * tolerance ? forms::kRed : forms::kBlue;
     return chart;
+}
+
+float typeWeightSum(const LoadState& st)
+{
+    float sum = 0;
+    // Each count bounded on its own: an edited state's counts may be far beyond an int.
+    const StationLayout& lay = st.layout;
+    const int n = std::min(boundedCount(lay.personStationCount, kStationSlots) +
+                               boundedCount(lay.cargoStationCount, kStationSlots),
+                           kStationSlots);
+    for (int i = 0; i < n; ++i)
+        sum += st.stations.stationWeight[static_cast<std::size_t>(i)];
+    return sum;
+}
+
+float allowableFuelFor(const AircraftLimits& lim, float paxWeight)
+{
+    // No lower bound: above the take-off weight the fuel left goes negative.
+    const float fuel = lim.maxTakeoffWeight - paxWeight - lim.basicOperatingWeight;
+    return fuel > lim.fuelCapacity ? lim.fuelCapacity : fuel;
+}
+
+bool figuresFinite(const AircraftLimits& lim, float paxWeight)
+{
+    const float fuel = allowableFuelFor(lim, paxWeight);
+    // In the orders the windows and aircraft.cfg add them up.
+    const float shown = lim.basicOperatingWeight + paxWeight + fuel;
+    const float written = paxWeight + fuel + lim.basicOperatingWeight;
+    const float budget = lim.maxZeroFuelWeight - lim.basicOperatingWeight - paxWeight;
+    const float figures[] = {lim.maxTakeoffWeight, lim.maxLandingWeight, lim.maxZeroFuelWeight, lim.fuelCapacity,
+                             lim.basicOperatingWeight, paxWeight, fuel, shown, written, budget};
+    return std::all_of(std::begin(figures), std::end(figures), [](float v) { return std::isfinite(v); });
+}
+
+bool loadIsFinite(const LoadState& st)
+{
+    return figuresFinite(st.limits, 0) && figuresFinite(st.limits, st.status.paxWeight) &&
+           figuresFinite(st.limits, typeWeightSum(st));
+}
+
+bool addStationWeight(int station, float weight)
+{
+    if (station < 0 || station >= kStationSlots)
+        return false;
+    LoadState& st = state();
+    float& w = st.stations.stationWeight[static_cast<std::size_t>(station)];
+    const float weightBefore = w;
+    const float paxBefore = st.status.paxWeight;
+    w = weight;
+    st.status.paxWeight += weight;
+    if (loadIsFinite(st))
+        return true;
+    st.status.paxWeight = paxBefore;
+    w = weightBefore;
+    return false;
+}
+
+WeightsBefore::WeightsBefore(LoadState& st)
+    : st_(st)
+    , weights_(st.stations.stationWeight)
+    , paxWeight_(st.status.paxWeight)
+{
+}
+
+bool WeightsBefore::keep() const
+{
+    if (loadIsFinite(st_))
+        return true;
+    st_.stations.stationWeight = weights_;
+    st_.status.paxWeight = paxWeight_;
+    return false;
 }
 
 int StatusResult::lblpaxColor() const
@@ -90,10 +163,7 @@ StatusResult evaluateStatus(const LoadState& st, const QString& typeKey, ChartSi
         result.zeroFuelWarning = forms::screenF0(lim.maxZeroFuelWeight) +
                                  QStringLiteral(" lb Max. Zero Fuel Weight Exceeded");
 
-    // No lower bound: above the take-off weight the fuel left goes negative.
-    float allowableFuel = lim.maxTakeoffWeight - status.paxWeight - lim.basicOperatingWeight;
-    if (allowableFuel > lim.fuelCapacity)
-        allowableFuel = lim.fuelCapacity;
+    const float allowableFuel = allowableFuelFor(lim, status.paxWeight);
     result.allowableFuel = allowableFuel;
 
     const float total = lim.basicOperatingWeight + status.paxWeight + allowableFuel;

@@ -87,11 +87,7 @@ int holdStation() { return crjStations(state().layout).holdStation; }
 bool loadStation(QWidget* window, int i, const QString& title, const QString& defaultAnswer)
 {
     const float answer = promptWeight(window, i, title, defaultAnswer);
-    if (!(answer > 0))
-        return false;
-    weightOf(i) = answer;
-    state().status.paxWeight += answer;
-    return true;
+    return answer > 0 && addStationWeight(i, answer);
 }
 
 void unloadStation(int i)

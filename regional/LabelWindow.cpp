@@ -253,11 +253,9 @@ void LabelWindow::location_Click(int Index)
         // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
         // on an empty station.
         const float value = promptWeight(this, Index, QStringLiteral("Pax Details"), QStringLiteral("170"));
-        if (value > 0) {
+        if (value > 0 && addStationWeight(Index, value)) {
             Shape1[k]->show();
-            weight(Index) = value;
             location[k]->setToolTip(loadedText(Index));
-            st.paxWeight = st.paxWeight + weight(Index);
         }
     }
     showStatus(*this);

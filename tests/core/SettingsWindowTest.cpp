@@ -3,8 +3,12 @@
 #include "core/ConfigureWindow.h"
 #include "model/SettingsFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace stavell;
 using stavell::testing::WorkingFolderTest;
@@ -69,19 +73,52 @@ TEST_F(SettingsFileInFolder, MalformedFileIsReportedAndNotRewrittenByTheFolderCh
 {
     makeSimulator();
     makeAircraft(QStringLiteral("757"));
-    const QByteArray broken = simFolder().toUtf8() + "\r\n3\r\nB757-200,757\r\n";
-    writeFile(path(QStringLiteral("stavell.ini")), broken);
+    // Counts beyond the int range are as wrong as any other count above the lines.
+    for (const char* count : {"3", "3000000000", "1e10"}) {
+        SCOPED_TRACE(count);
+        destroyWindows();
+        messages.clear();
+        const QByteArray broken = simFolder().toUtf8() + "\r\n" + count + "\r\nB757-200,757\r\n";
+        writeFile(path(QStringLiteral("stavell.ini")), broken);
+
+        form1().Form_Load();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("stavell.ini, line 4"))) << messages[0].toStdString();
+        EXPECT_EQ(state().settings.aircraftCount, 1.0f);
+        EXPECT_EQ(mainList(), QStringList{"B757-200"});
+        EXPECT_EQ(ini(), broken); // the verified folder did not write it back
+        EXPECT_FALSE(Form4().isVisible());
+
+        Form4().close();
+        EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nB757-200,757\r\n");
+    }
+}
+
+TEST_F(SettingsFileInFolder, FoldersNamedInAOneByteCodePageAreFoundAndKeptByTheirBytes)
+{
+    const QByteArray sim = QFile::encodeName(path(QStringLiteral("sim"))) + "\xe9";
+    const QByteArray jet = sim + "/aircraft/caf\xe9";
+    for (const QByteArray& dir : {sim, sim + "/aircraft", jet})
+        ASSERT_EQ(::mkdir(dir.constData(), 0755), 0);
+    QString error;
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(sim + "/fs2000.exe"), {}, &error));
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(jet + "/aircraft.cfg"), "[fltsim.0]\r\n", &error));
+    const QByteArray file = sim + "\r\n2\r\nB737-300,caf\xe9\r\nBeech 1900D, \"beech\" \r\n";
+    writeFile(path(QStringLiteral("stavell.ini")), file);
 
     form1().Form_Load();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("stavell.ini, line 4")));
-    EXPECT_EQ(state().settings.aircraftCount, 1.0f);
-    EXPECT_EQ(mainList(), QStringList{"B757-200"});
-    EXPECT_EQ(ini(), broken); // the verified folder did not write it back
-    EXPECT_FALSE(Form4().isVisible());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(Form4().Check2->isChecked()); // the simulator folder was found by its bytes
+    EXPECT_EQ(ini(), file);                   // and the start wrote it back as it was
+    EXPECT_EQ(mainList(), QStringList{"B737-300"});
+    EXPECT_EQ(Form4().Valid_dir->text(), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(Form4().simdir->text(), path(QStringLiteral("sim\u00e9")));
 
-    Form4().close();
-    EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nB757-200,757\r\n");
+    // Qt cannot see these names to remove them.
+    for (const QByteArray& f : {jet + "/aircraft.cfg", sim + "/fs2000.exe"})
+        ::unlink(f.constData());
+    for (const QByteArray& dir : {jet, sim + "/aircraft", sim})
+        ::rmdir(dir.constData());
 }
 
 TEST_F(SettingsFileInFolder, SaveFailureIsReportedAndLeavesWhatWasThere)

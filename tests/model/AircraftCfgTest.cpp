@@ -182,11 +182,39 @@ TEST(AircraftCfg, MorePersonsAreMergedIntoOneStation)
     EXPECT_EQ(rows, expected);
 }
 
+TEST(AircraftCfg, MergedCentreWhoseMomentNoSingleHoldsIsStillWritten)
+{
+    // Four persons of 1e37 lb at arms 10 to 13: the arm moment passes the largest single.
+    LoadState st = cabin(56, 0);
+    for (std::size_t k = 0; k < 4; ++k)
+        st.stations.stationWeight[k] = 1e37f;
+    const QByteArray row = stationRows(generatedSection(st, "X", QDate(2024, 1, 1)))[1];
+    EXPECT_EQ(row, "station_load.0 = 39999999735263250042846025505031847936, 11.5, 0.0, 2.0 // All Personel (Crew + "
+                   "Passengers)");
+}
+
 TEST(AircraftCfg, MergedWithNobodyAboard)
 {
     const QList<QByteArray> rows = stationRows(generatedSection(cabin(120, 0), "X", QDate(2024, 1, 1)));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[1], "station_load.0 = 0, 0.0, 0.0, 0.0 // All Personel (Crew + Passengers)");
+}
+
+TEST(AircraftCfg, NamesWithBracketsCannotEndTheSection)
+{
+    LoadState st = regionalType();
+    st.stations.stationName[0] = "Passenger 1A [window]";
+    st.stations.stationName[1] = "[WEIGHT_AND_BALANCE]";
+    const QList<QByteArray> section = generatedSection(st, "Beech 1900D", QDate(2024, 3, 7));
+    EXPECT_EQ(section[17], "station_load.0 = 171, 20.3, -1.3, 0.0 // Passenger 1A (window)");
+    EXPECT_EQ(section[18], "station_load.1 = 0, 20.3, 1.3, 0.0 // (WEIGHT_AND_BALANCE)");
+
+    // Saved, read back and saved again, the file stays as it is.
+    const QByteArray file = "[fltsim.0]\r\ntitle=X\r\n[WEIGHT_AND_BALANCE]\r\nold\r\n[flaps.0]\r\ntype=1\r\n";
+    const QByteArray saved = cfgFileText(readCfgBuffer(file), section);
+    const CfgBuffer again = readCfgBuffer(saved);
+    EXPECT_FLOAT_EQ(again.sectionLineCount, 1 + section.size());
+    EXPECT_EQ(cfgFileText(again, section), saved);
 }
 
 const QList<QByteArray> kSection = {"generated 1", "generated 2"};

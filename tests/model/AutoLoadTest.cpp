@@ -154,7 +154,7 @@ TEST_F(AutoLoadTest, FreighterCentrePositionsEndHeaviest)
     for (int i : {0, 1, 3, 4})
         EXPECT_LE(weight(i), weight(2)) << i;
     EXPECT_EQ(weight(7), 0.0f);
-    EXPECT_EQ(st->status.paxWeight, 0.0f);
+    EXPECT_EQ(st->status.paxWeight, weight(0) + weight(1) + weight(2) + weight(3) + weight(4));
 
     // No weight to carry without fuel: nothing is loaded.
     st->limits.maxZeroFuelWeight = 500;

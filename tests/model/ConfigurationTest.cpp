@@ -3,6 +3,8 @@
 #include "model/Configuration.h"
 #include "model/LoadState.h"
 
+#include "forms/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace stavell;
 
@@ -100,6 +103,7 @@ TEST_F(ConfigurationTest, FirstLoadRecordsTheSetUpEmptyAndMakesTheBackup)
 {
     state().stations.stationWeight[1] = 180; // a load that was never saved
     state().stations.stationWeight[450] = 5;
+    QFile::setPermissions(cfgPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     load();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -109,6 +113,7 @@ TEST_F(ConfigurationTest, FirstLoadRecordsTheSetUpEmptyAndMakesTheBackup)
                                        "\"Co-pilot\",20,1.5,0,0\r\n"
                                        "\"Cargo\",-22,0,0,0\r\n");
     EXPECT_EQ(readBytes(backupPath), original);
+    EXPECT_EQ(QFile::permissions(backupPath), QFile::permissions(cfgPath));
     EXPECT_FLOAT_EQ(state().stations.stationWeight[450], 0);
     EXPECT_FLOAT_EQ(state().status.paxWeight, 0);
     EXPECT_EQ(state().cfg.cfgLineCount, 9);
@@ -215,6 +220,28 @@ TEST_F(ConfigurationTest, SaveReplacesTheSectionAndRecordsTheLoad)
     EXPECT_EQ(readBytes(cfgPath), saved);
 }
 
+TEST_F(ConfigurationTest, SaveReloadSaveKeepsTheFileWhateverTheStationNames)
+{
+    writeBytes(loadFilePath, "3,25000,24500,16000,23000,6000\r\n2,1,0,2,0,19,0\r\n"
+                             "\"Passenger 1A [window]\",20,-1.5,0,170\r\nSeat \"B\",20,1.5,0,0\r\n"
+                             "\"Cargo\",-22,0,0,0\r\n");
+    load();
+    ASSERT_TRUE(save());
+    const QByteArray cfg = readBytes(cfgPath);
+    const QByteArray loads = readBytes(loadFilePath);
+    EXPECT_TRUE(cfg.contains("station_load.0 = 170, 20.0, -1.5, 0.0 // Passenger 1A (window)\r\n"));
+    EXPECT_TRUE(cfg.contains("station_load.1 = 0, 20.0, 1.5, 0.0 // Seat \"B\"\r\n"));
+    for (int round = 0; round < 2; ++round) {
+        load();
+        EXPECT_EQ(state().stations.stationName[0], "Passenger 1A [window]");
+        EXPECT_EQ(state().stations.stationName[1], "Seat \"B\"");
+        ASSERT_TRUE(save());
+        EXPECT_EQ(readBytes(cfgPath), cfg);
+        EXPECT_EQ(readBytes(loadFilePath), loads);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(ConfigurationTest, FileWithoutSectionGetsOneAppendedOnce)
 {
     const QByteArray plain = "[fltsim.0]\r\ntitle=Beech\r\n";
@@ -246,6 +273,32 @@ TEST_F(ConfigurationTest, SimulatorFilesAreFoundWhateverTheirLetterCase)
     EXPECT_EQ(aircraftFolderEntries(), QStringList({"Aircraft.CFG", "aircraft.cfg.bak"}));
     EXPECT_EQ(readBytes(aircraftDir + "/aircraft.cfg.bak"), latin);
     EXPECT_TRUE(readBytes(aircraftDir + "/Aircraft.CFG").startsWith("[fltsim.0]\r\ntitle=Caf\xe9 \xff\r\n"));
+}
+
+TEST_F(ConfigurationTest, AircraftFolderNamedInAOneByteCodePageIsFoundByItsBytes)
+{
+    const QByteArray dir = QFile::encodeName(sim) + "/aircraft/Caf\xe9";
+    ASSERT_EQ(::mkdir(dir.constData(), 0755), 0);
+    QString error;
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(dir + "/aircraft.cfg"), original, &error));
+    // As the settings file gives it: shown one byte a character, kept as its line.
+    state().settings.entries[0] = {kKey, QStringLiteral("caf\u00e9"), true, QByteArray("Beech 1900D,caf\xe9")};
+
+    load();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(state().cfg.cfgLineCount, 9);
+    ASSERT_TRUE(save());
+    QByteArray saved, backup;
+    ASSERT_TRUE(forms::readWholeFile(forms::NativePath(dir + "/aircraft.cfg"), &saved, &error));
+    ASSERT_TRUE(forms::readWholeFile(forms::NativePath(dir + "/aircraft.cfg.bak"), &backup, &error));
+    EXPECT_TRUE(saved.contains("// Weight and Balance edited by Stavell 2.0 on 7 Mar 2024\r\n"));
+    EXPECT_EQ(backup, original);
+    EXPECT_EQ(readBytes(cfgPath), original); // not the folder of another name
+
+    // Qt cannot see the folder to remove it.
+    for (const char* name : {"/aircraft.cfg", "/aircraft.cfg.bak"})
+        ::unlink((dir + name).constData());
+    ::rmdir(dir.constData());
 }
 
 TEST_F(ConfigurationTest, BackupIsMadeOnceAndNeverRefreshed)
@@ -310,6 +363,19 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
         {"no settings entry", [] { state().settings.entries[0].aircraftName = "DHC-8-300"; },
          "Beech 1900D"},
         {"no simulator folder set", [] { state().settings.simFolder.clear(); }, "simulator"},
+        {"aircraft.cfg a pipe",
+         [this] {
+             QFile::remove(cfgPath);
+             ::mkfifo(QFile::encodeName(cfgPath).constData(), 0644);
+         },
+         "aircraft.cfg cannot be read: not a regular file"},
+        {"aircraft.cfg a link to a pipe",
+         [this] {
+             QFile::remove(cfgPath);
+             ::mkfifo(QFile::encodeName(aircraftDir + "/pipe").constData(), 0644);
+             QFile::link("pipe", cfgPath);
+         },
+         "aircraft.cfg cannot be read: not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,6 +400,26 @@ TEST_F(ConfigurationTest, MissingSimulatorFilesLeaveAnEmptyBufferAndSaveWritesNo
         EXPECT_FALSE(QFileInfo::exists(backupPath));
         EXPECT_TRUE(QFileInfo::exists(loadFilePath));
     }
+}
+
+TEST_F(ConfigurationTest, LoadFileThatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(work + "/pipe").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("pipe", loadFilePath));
+    load();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(loadFilePath) + " cannot be read: not a regular file"))
+        << messages[0].toStdString();
+    EXPECT_FLOAT_EQ(state().limits.maxTakeoffWeight, 25000); // the built-in set-up
+    EXPECT_EQ(state().cfg.cfgLineCount, 9);
+
+    messages.clear();
+    EXPECT_FALSE(save());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(loadFilePath) + " cannot be written: not a regular file"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(loadFilePath).isSymLink());
+    EXPECT_NE(readBytes(cfgPath), original); // aircraft.cfg is saved all the same
 }
 
 TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)

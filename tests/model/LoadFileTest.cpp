@@ -88,6 +88,41 @@ TEST(LoadFile, AcceptsHandEdits)
     EXPECT_FLOAT_EQ(d.stations[0].lateral, -0.5f);
 }
 
+TEST(LoadFile, WhatItAcceptsItWritesBackToBeAcceptedAgain)
+{
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"weight at the top of a single", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\n\"Pilot\",1,0,0,3.4028235677973366e38\r\n"},
+        {"quote inside a name without quotes", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\nSeat \"A\",0,0,0,0\r\n"},
+        {"names in quotes, with commas and blanks, and without",
+         "2,100,90,50,80,20\r\n2,0,0,1,0,0,0\r\n\" Seat, \xe9\",1,0,0,0\r\n  12 x\xff ,1,0,0,0\r\n"},
+        {"weights adding up to the top of a single",
+         "2,100,90,50,80,20\r\n2,0,0,1,0,0,0\r\n\"Pilot\",1,0,0,1.7e38\r\n\"Co-pilot\",1,0,0,1.7e38\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadFileData first;
+        LoadFileProblem problem;
+        ASSERT_TRUE(parseLoadFile(c.text, &first, &problem)) << problem.text.toStdString();
+        LoadState st;
+        applyLoadFile(first, st);
+        const QByteArray written = loadFileText(st);
+        EXPECT_FALSE(written.contains("inf")) << written.toStdString();
+        LoadFileData again;
+        ASSERT_TRUE(parseLoadFile(written, &again, &problem)) << problem.text.toStdString() << "\n" << written.toStdString();
+        EXPECT_EQ(again.limits.maxTakeoffWeight, first.limits.maxTakeoffWeight);
+        ASSERT_EQ(again.stations.size(), first.stations.size());
+        for (std::size_t k = 0; k < first.stations.size(); ++k) {
+            EXPECT_EQ(again.stations[k].name, first.stations[k].name);
+            EXPECT_EQ(again.stations[k].arm, first.stations[k].arm);
+            EXPECT_EQ(again.stations[k].weight, first.stations[k].weight);
+        }
+    }
+}
+
 TEST(LoadFile, ApplyKeepsWhatTheFileDoesNotHold)
 {
     LoadState st;
@@ -156,6 +191,12 @@ TEST(LoadFile, RefusesFilesThatDoNotFitTheTables)
         {"crew above persons", l1 + "1,0,0,2,0,0,0\r\n" + st, 2, "more crew"},
         {"holds above cargo", l1 + "1,1,2,1,0,0,0\r\n" + st + st, 2, "more holds"},
         {"fewer station lines", l1 + "3,0,0,1,0,0,0\r\n" + st + st, 5, "ends before"},
+        {"weights past a single", l1 + "3,0,0,1,0,0,0\r\n" + st + "\"Co-pilot\",1,0,0,2e38\r\n\"Cargo\",1,0,0,2e38\r\n",
+         5, "the weights up to here add up beyond the range of a single"},
+        {"limits past a single", "1,-3e38,90,3e38,80,20\r\n" + l2 + st, 1, "the limits add up beyond"},
+        {"zero-fuel budget past a single", "1,100,90,-3e38,3e38,20\r\n" + l2 + st, 1, "the limits add up beyond"},
+        {"limits and weights past a single", "1,-3e38,90,50,80,20\r\n" + l2 + "\"Pilot\",1,0,0,3e38\r\n", 1,
+         "with these limits the weights give a total beyond the range of a single"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -44,6 +44,37 @@ TEST(SettingsFile, WritesCrLfLinesAndReadsThemBack)
     EXPECT_EQ(back.entries[1].aircraftFolder, QStringLiteral("beech 1900"));
 }
 
+TEST(SettingsFile, LinesNotEditedGoBackByteForByte)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* folderShown; // of the first entry
+    };
+    const Case cases[] = {
+        {"a folder named in a one-byte code page", "C:\\fs2000\r\n1\r\nB737-300,caf\xe9\r\n", "caf\u00e9"},
+        {"a simulator folder so named", "D:\\Jeux\\Simulateur \xe9t\xe9\r\n1\r\nB737-300,jet\r\n", "jet"},
+        {"UTF-8", "/sims/fs\r\n1\r\nB737-300,caf\xc3\xa9\r\n", "caf\u00e9"},
+        {"quotes, blanks and a field more", "sim\r\n2\r\n \"B737-300\" ,  my jet ,x\r\nBeech 1900D,\"b, c\"\r\n",
+         "my jet"},
+        {"a mark of UTF-8 before the first line", "\xef\xbb\xbfsim\r\n1\r\nB737-300,0737\r\n", "0737"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SettingsFileContent r = parseSettings(c.file, QStringLiteral("stavell.ini"));
+        ASSERT_FALSE(r.problem) << r.problem->reason.toStdString();
+        EXPECT_EQ(r.entries[0].aircraftFolder, QString::fromUtf8(c.folderShown));
+        EXPECT_EQ(settingsText(r.simFolder, r.entries, r.simFolderLine), c.file);
+
+        // An entry the user edits is written anew, in UTF-8; the others stay as they were.
+        QList<SettingsEntry> edited = r.entries;
+        edited[0].aircraftFolder = QStringLiteral("n\u00e9w");
+        const QByteArray text = settingsText(r.simFolder, edited, r.simFolderLine);
+        EXPECT_TRUE(text.contains("\r\nB737-300,n\xc3\xa9w\r\n")) << text.toStdString();
+        EXPECT_EQ(text.left(text.indexOf("\r\n")), c.file.left(c.file.indexOf("\r\n")));
+    }
+}
+
 TEST(SettingsFile, FieldsDropBlanksAndQuotes)
 {
     struct Case { const char* line; QStringList fields; };
@@ -73,7 +104,10 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
     QByteArray many = "sim\r\n25\r\n";
     for (int i = 0; i < 25; ++i)
         many += "B737-300,f" + QByteArray::number(i) + "\r\n";
-    struct Case { QByteArray data; int kept; int line; };
+    QByteArray eight;
+    for (int i = 0; i < 8; ++i)
+        eight += "B737-300,f" + QByteArray::number(i) + "\r\n";
+    struct Case { QByteArray data; int kept; int line; const char* says = ""; };
     const Case cases[] = {
         {"", 0, 1},
         {"sim\r\n", 0, 2},
@@ -82,6 +116,8 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
         {"sim\r\n1.5\r\nB737-300,a\r\n", 0, 2},
         {"sim\r\n3\r\nB737-300,a\r\nB757-200,b\r\n", 2, 5},
         {many, 21, 2},
+        {"sim\r\n3000000000\r\n" + eight, 8, 11, "aircraft entry 9 of 3000000000 is missing"},
+        {"sim\r\n1e10\r\n" + eight, 8, 11, "aircraft entry 9 of 10000000000 is missing"},
     };
     for (const Case& c : cases) {
         const SettingsFileContent r = parseSettings(c.data, QStringLiteral("/work/stavell.ini"));
@@ -90,7 +126,8 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
         EXPECT_EQ(r.problem->file, QDir::toNativeSeparators(QStringLiteral("/work/stavell.ini")));
         EXPECT_EQ(r.problem->line, c.line);
         EXPECT_TRUE(r.problem->reason.contains(QStringLiteral("/work/stavell.ini"))) << r.problem->reason.toStdString();
-        EXPECT_TRUE(r.problem->reason.contains(QStringLiteral("line %1:").arg(c.line))) << r.problem->reason.toStdString();
+        EXPECT_TRUE(r.problem->reason.contains(QStringLiteral("line %1: %2").arg(c.line).arg(QLatin1String(c.says))))
+            << r.problem->reason.toStdString();
     }
     EXPECT_EQ(parseSettings(many, QStringLiteral("stavell.ini")).entries.last().aircraftFolder, QStringLiteral("f20"));
 }
@@ -144,8 +181,5 @@ TEST(SettingsFile, EntriesComeActiveWhenTheirFolderHoldsTheCfg)
     applySettings(content, settings);
     EXPECT_EQ(settings.simFolder, sim);
 
-    EXPECT_EQ(settingsEntries(settings, 3).size(), 3);
-    EXPECT_EQ(settingsEntries(settings, -1).size(), 0);
-    EXPECT_EQ(settingsEntries(settings, 99).size(), kSettingsSlots);
 }
 

@@ -115,6 +115,26 @@ TEST_F(StatusTest, AllowableFuelHasNoLowerBoundAndIsCappedByCapacity)
     }
 }
 
+TEST(StatusFigures, EveryFigureShownOrWrittenMustFitASingle)
+{
+    struct Case {
+        const char* what;
+        AircraftLimits limits; // takeoff, landing, zero fuel, fuel, basic
+        float paxWeight;
+        bool finite;
+    };
+    const Case cases[] = {
+        {"an airliner", {124500, 114000, 109600, 40000, 62000}, 20000, true},
+        {"the largest single aboard", {100, 90, 80, 20, 50}, 3.4028235e38f, true},
+        {"fuel left below the lowest single", {-3e38f, 90, 80, 20, 50}, 1e38f, false},
+        {"total as the windows add it", {3e38f, 90, 3e38f, 3e38f, 3e38f}, 1e38f, false},
+        {"total as aircraft.cfg adds it", {3e38f, 90, 80, 3e38f, -3e38f}, 3e38f, false},
+        {"zero-fuel budget", {100, 90, 3e38f, 20, -1e38f}, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(figuresFinite(c.limits, c.paxWeight), c.finite) << c.what;
+}
+
 TEST_F(StatusTest, WholeNumbersRoundHalvesAwayFromZero)
 {
     st->limits.basicOperatingWeight = 60000.5f;

@@ -144,6 +144,43 @@ TEST_F(LabelEndToEnd, StartUpTellsEachProblemOnceThoughMessageBoxesRunTheirOwnLo
         << messages[1].toStdString();
 }
 
+TEST_F(LabelEndToEnd, AnswersWhoseTotalNoSingleHoldsAreRefusedAndTheSavedLoadComesBack)
+{
+    write(sim() + QStringLiteral("/fs2000.exe"), {});
+    write(aircraftCfg(), "[fltsim.0]\r\ntitle=EMB\r\n");
+    write(dir.filePath(QStringLiteral("stavell.ini")), sim().toUtf8() + "\r\n1\r\nEmpraer EMB_120,emb\r\n");
+    MainWindow& main = form1();
+    main.Form_Load();
+    main.Command2_Click();
+    LabelWindow& w = Emb120();
+
+    // Three of these fit a single, the fourth would carry the total to infinity.
+    answers = {QStringLiteral("1e38"), QStringLiteral("1e38"), QStringLiteral("1e38"), QStringLiteral("1e38")};
+    for (int i : {10, 11, 12, 13})
+        w.location_Click(i);
+    EXPECT_EQ(weight(12), 1e38f);
+    EXPECT_EQ(weight(13), 0.0f);
+    EXPECT_EQ(w.location[13]->toolTip(), QStringLiteral("Empty"));
+    EXPECT_FALSE(w.Shape1[13]->isVisibleTo(w.seatPlan));
+    for (QLabel* label : {w.lblbow, w.lblpax, w.lblmf, w.lbltot}) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("inf"))) << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains(QStringLiteral("nan"))) << label->text().toStdString();
+    }
+
+    w.findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    for (const QString& file : {aircraftCfg(), dir.filePath(QStringLiteral("Empraer EMB_120.cfg"))}) {
+        EXPECT_FALSE(read(file).contains("inf")) << file.toStdString();
+        EXPECT_FALSE(read(file).contains("nan")) << file.toStdString();
+    }
+
+    // The program's own load file is taken again.
+    w.close();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(weight(12), 1e38f);
+    EXPECT_EQ(state().status.paxWeight, 3e38f);
+}
+
 using LabelLifecycle = LabelFixture;
 
 // Only the Beech 1900D's set-up re-loads by itself; the others show every station
