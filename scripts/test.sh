@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: with g++ once plain and once
-# under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, then with clang.
-# STAVELL_JOBS caps the build jobs.
+# under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, then with clang;
+# last, each fuzz target for a minute (scripts/fuzz.sh). STAVELL_JOBS caps the build jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,6 +10,7 @@ bash scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=${STAVELL_JOBS:-$(nproc)}
+export STAVELL_JOBS=$jobs
 
 start=$SECONDS
 # Each stage's time, the last one's also when it fails.
@@ -40,3 +41,6 @@ stage "clang"
 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSTAVELL_BENCH=ON >/dev/null
 cmake --build build-clang -j "$jobs"
 ctest --test-dir build-clang --output-on-failure -j "$jobs"
+
+stage "fuzzing"
+bash scripts/fuzz.sh
