@@ -1,7 +1,7 @@
 #include "Check.h"
 
-#include "core/AircraftCfg.h"
-#include "core/LoadFile.h"
+#include "model/AircraftCfg.h"
+#include "model/LoadFile.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "Check.h"
 
-#include "core/LoadFile.h"
+#include "model/LoadFile.h"
 
 #include <cmath>
 #include <cstddef>

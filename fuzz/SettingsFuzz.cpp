@@ -1,6 +1,6 @@
 #include "Check.h"
 
-#include "core/SettingsFile.h"
+#include "model/SettingsFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const stavell::SettingsFileContent again = stavell::parseSettings(written, kFileName);
     const auto detail = [&] { return QStringLiteral("written: \"%1\"").arg(fuzz::shown(written.left(300))); };
-    fuzz::require(again.problem.isEmpty(), "the written file reads without a problem",
-                  [&] { return detail() + QLatin1Char('\n') + again.problem; });
+    fuzz::require(!again.problem, "the written file reads without a problem",
+                  [&] { return detail() + QLatin1Char('\n') + again.problem->reason; });
     fuzz::require(again.simFolder == first.simFolder, "the simulator folder reads back", detail);
     fuzz::require(again.entries.size() == first.entries.size(), "every entry reads back", detail);
     for (qsizetype i = 0; i < first.entries.size(); ++i) {
