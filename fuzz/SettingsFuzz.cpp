@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const stavell::SettingsFileContent first = stavell::parseSettings(data, kFileName);
     if (!first.folderRead)
         return 0;
-    const QByteArray written = stavell::settingsText(first.simFolder, first.entries);
+    const QByteArray written = stavell::settingsText(first.simFolder, first.entries, first.simFolderLine);
 
     if (writerLayout(data))
         fuzz::require(written == data, "a file in the writer's layout is written back byte for byte",
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                           again.entries[i].aircraftFolder == first.entries[i].aircraftFolder,
                       "each entry's name and folder read back", detail);
     }
-    const QByteArray writtenAgain = stavell::settingsText(again.simFolder, again.entries);
+    const QByteArray writtenAgain = stavell::settingsText(again.simFolder, again.entries, again.simFolderLine);
     fuzz::require(writtenAgain == written, "writing what was read back gives the same file",
                   [&] { return fuzz::difference(written, writtenAgain); });
     return 0;

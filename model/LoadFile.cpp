@@ -55,7 +55,7 @@ std::optional<QList<Field>> splitFields(const QString& line)
     qsizetype i = 0;
     const qsizetype n = line.size();
     for (;;) {
-        while (i < n && line[i] == QLatin1Char(' '))
+        while (i < n && line[i].isSpace())
             ++i;
         Field f;
         if (i < n && line[i] == QLatin1Char('"')) {
@@ -65,7 +65,7 @@ std::optional<QList<Field>> splitFields(const QString& line)
             f.text = line.mid(i + 1, close - i - 1);
             f.quoted = true;
             i = close + 1;
-            while (i < n && line[i] == QLatin1Char(' '))
+            while (i < n && line[i].isSpace())
                 ++i;
             if (i < n && line[i] != QLatin1Char(','))
                 return std::nullopt;

@@ -110,7 +110,8 @@ TEST_F(BoeingTest, OnlyAPositiveNumberThatFitsASingleLoadsAStation)
         {"inf", 0, 0},
         {"nan", 0, 0},
         // The largest single: the second would carry the total past it.
-        {"3.4028235677973366e38", std::numeric_limits<float>::max(), 0},
+        {"3.4028234663852886e38", std::numeric_limits<float>::max(), 0},
+        {"3.4028235677973366e38", 0, 0}, // infinity as a single
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

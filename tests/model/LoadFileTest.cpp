@@ -95,8 +95,9 @@ TEST(LoadFile, WhatItAcceptsItWritesBackToBeAcceptedAgain)
         QByteArray text;
     };
     const Case cases[] = {
-        {"weight at the top of a single", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\n\"Pilot\",1,0,0,3.4028235677973366e38\r\n"},
+        {"weight at the top of a single", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\n\"Pilot\",1,0,0,3.4028234663852886e38\r\n"},
         {"quote inside a name without quotes", "1,100,90,50,80,20\r\n1,0,0,1,0,0,0\r\nSeat \"A\",0,0,0,0\r\n"},
+        {"a quoted name after a tab or a stray CR", "2,100,90,50,80,20\n2,0,0,1,0,0,0\n\r\"Seat A\",0,0,0,0\n\t\"Seat B\" ,0,0,0,0\n"},
         {"names in quotes, with commas and blanks, and without",
          "2,100,90,50,80,20\r\n2,0,0,1,0,0,0\r\n\" Seat, \xe9\",1,0,0,0\r\n  12 x\xff ,1,0,0,0\r\n"},
         {"weights adding up to the top of a single",
@@ -180,6 +181,7 @@ TEST(LoadFile, RefusesFilesThatDoNotFitTheTables)
         {"infinite", "1,inf,90,50,80,20\r\n" + l2 + st, 1, "is no number"},
         {"not a number", l1 + l2 + "\"Pilot\",nan,0,0,170\r\n", 3, "is no number"},
         {"beyond a single", l1 + l2 + "\"Pilot\",1,0,0,1e39\r\n", 3, "is no number"},
+        {"infinity as a single", l1 + l2 + "\"Pilot\",1,0,0,3.4028235677973366e38\r\n", 3, "is no number"},
         {"unclosed quote", l1 + l2 + "\"Pilot,1,0,0,170\r\n", 3, "quoted"},
         {"text after quote", l1 + l2 + "\"Pilot\"x,1,0,0,170\r\n", 3, "quoted"},
         {"stationCount above 501", "502,100,90,50,80,20\r\n" + l2 + st, 1, "stationCount 502 is above 501"},
