@@ -35,12 +35,13 @@ void BM_LoadSaveRoundTrip(benchmark::State& bench)
     }
 
     stavell::resetState();
-    stavell::setTypeKeySource([] { return QStringLiteral("B737-300"); });
+    const QString key = QLatin1String(stavell::types::b737300.typeKey);
+    stavell::setTypeKeySource([key] { return key; });
     forms::setMessageHandler([](const QString&, const QString&) {});
     auto& st = stavell::state();
     st.settings.simFolder = tmp.filePath("sim");
     st.settings.aircraftCount = 1;
-    st.settings.entries[0] = {QStringLiteral("B737-300"), QStringLiteral("Jet"), true};
+    st.settings.entries[0] = {key, QStringLiteral("Jet"), true};
     st.limits = {124500, 114000, 106000, 35000, 70000};
     st.layout.stationCount = 13;
     st.layout.personStationCount = 134;

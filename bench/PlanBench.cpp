@@ -52,19 +52,19 @@ void runHover(benchmark::State& bench, const char* key, void (Window::*move)(std
 
 void BM_JetHover767(benchmark::State& bench)
 {
-    runHover<stavell::jets::Boeing>(bench, "B767-300ER", &stavell::jets::Boeing::Picture1_MouseMove);
+    runHover<stavell::jets::Boeing>(bench, stavell::types::b767300ER.typeKey, &stavell::jets::Boeing::Picture1_MouseMove);
 }
 BENCHMARK(BM_JetHover767);
 
 void BM_CrjHover(benchmark::State& bench)
 {
-    runHover<stavell::regional::CRJ200>(bench, "CRJ-200ER", &stavell::regional::CRJ200::Picture2_MouseMove);
+    runHover<stavell::regional::CRJ200>(bench, stavell::types::crj200ER.typeKey, &stavell::regional::CRJ200::Picture2_MouseMove);
 }
 BENCHMARK(BM_CrjHover);
 
 void BM_FreighterHover(benchmark::State& bench)
 {
-    runHover<stavell::freighter::halvo>(bench, "DC-10-30F", &stavell::freighter::halvo::Picture1_MouseMove);
+    runHover<stavell::freighter::halvo>(bench, stavell::types::dc1030F.typeKey, &stavell::freighter::halvo::Picture1_MouseMove);
 }
 BENCHMARK(BM_FreighterHover);
 

@@ -12,7 +12,7 @@ namespace {
 void BM_ShowStatus(benchmark::State& bench)
 {
     stavell::resetState();
-    stavell::setTypeKeySource([] { return QStringLiteral("B767-300ER"); });
+    stavell::setTypeKeySource([] { return QLatin1String(stavell::types::b767300ER.typeKey); });
     auto& st = stavell::state();
     st.limits = {412000, 320000, 288000, 161000, 198000};
     st.layout.personStationCount = 270;

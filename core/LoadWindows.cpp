@@ -5,25 +5,31 @@
 namespace stavell {
 namespace {
 
-std::map<QString, WindowProvider>& providers()
+std::map<WindowKind, WindowProvider>& providers()
 {
-    static std::map<QString, WindowProvider> p;
+    static std::map<WindowKind, WindowProvider> p;
     return p;
 }
 
 } // namespace
 
-void registerLoadWindow(const QString& typeKey, WindowProvider provider)
+void registerLoadWindows(WindowKind kind, WindowProvider provider)
 {
-    providers()[typeKey] = std::move(provider);
+    providers()[kind] = std::move(provider);
+}
+
+LoadWindow* loadWindowFor(const AircraftType& type)
+{
+    const auto it = providers().find(type.window);
+    if (it == providers().end() || !it->second)
+        return nullptr;
+    return it->second(type);
 }
 
 LoadWindow* loadWindowFor(const QString& typeKey)
 {
-    const auto it = providers().find(typeKey);
-    if (it == providers().end() || !it->second)
-        return nullptr;
-    return it->second();
+    const AircraftType* type = findType(typeKey);
+    return type ? loadWindowFor(*type) : nullptr;
 }
 
 void clearLoadWindows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Catalogue.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,13 +10,15 @@ namespace stavell {
 
 class LoadWindow;
 
-// Load windows live in their own libraries and register here. The provider returns
-// the window's one instance, creating it on first use.
-using WindowProvider = std::function<LoadWindow*()>;
-void registerLoadWindow(const QString& typeKey, WindowProvider provider);
+// Load windows live in their own libraries and register one provider per window kind.
+// The provider returns the one window of a type, creating it on first use.
+using WindowProvider = std::function<LoadWindow*(const AircraftType&)>;
+void registerLoadWindows(WindowKind kind, WindowProvider provider);
 
-// The load window of a type, created on first use; nullptr when the type has none.
+// The load window of a type, created on first use; nullptr outside the registry or
+// when its window kind has no provider.
 LoadWindow* loadWindowFor(const QString& typeKey);
+LoadWindow* loadWindowFor(const AircraftType& type);
 
 // Tests: forget every registration.
 void clearLoadWindows();

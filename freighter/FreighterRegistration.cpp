@@ -8,7 +8,7 @@ namespace stavell::freighter {
 
 void registerWindows()
 {
-    registerLoadWindow(QStringLiteral("DC-10-30F"), [] {
+    registerLoadWindows(WindowKind::Freighter, [](const AircraftType&) -> LoadWindow* {
         // One window for the whole run, made when first asked for.
         static halvo* window = new halvo;
         return window;

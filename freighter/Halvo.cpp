@@ -25,8 +25,8 @@
 namespace stavell::freighter {
 namespace {
 
-constexpr const char* kTypeKey = "DC-10-30F";
-constexpr const char* kPictureFile = "DC-10-30F.gif";
+// The window's one type.
+const AircraftType& kType = types::dc1030F;
 
 // Hit zones: half-size of the square around a plan position, twips.
 constexpr double kContainerZone = 200;
@@ -132,10 +132,10 @@ void halvo::Form_Load()
 {
     stations().stationWeight.fill(0);
     // Without the picture the box stays blank; the window works the same.
-    Picture2->loadPicture(QLatin1String(kPictureFile));
+    Picture2->loadPicture(QLatin1String(kType.picture));
     Picture1->cls();
-    if (typeKey() == QLatin1String(kTypeKey)) {
-        setWindowTitle(QStringLiteral("Halvo DC-10-30F"));
+    if (currentType() == &kType) {
+        setWindowTitle(QLatin1String(kType.caption));
         drawScale = kDC10DrawScale;
         loadStationsDC10(drawScale);
     }

@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "model/AircraftCfg.h"
+#include "model/Catalogue.h"
 #include "model/LoadFile.h"
 
 #include <QDate>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kTypeKey = QStringLiteral("DHC-8-300");
+const QString kTypeKey = QLatin1String(stavell::types::dhc8300.typeKey);
 const QDate kDate(2024, 3, 5);
 const QByteArray kHeader = QByteArrayLiteral("[WEIGHT_AND_BALANCE]");
 

@@ -35,25 +35,24 @@ namespace {
 
 using LD = LowerDeckStations;
 
-// In the order Form_Load compares the keys.
 constexpr std::array<JetType, 9> kJetTypes = {{
-    {"DC-9-30F", loadStationsDC9, 0.9, 0.9, LD::LastHolds, 14, 14, drawMainDeckDC9, drawStationsDC9,
+    {&types::dc930F, loadStationsDC9, 0.9, 0.9, LD::LastHolds, 14, 14, drawMainDeckDC9, drawStationsDC9,
      drawLowerDeckDC9, false},
-    {"DC-8-71F", loadStationsDC8, 1.2, 1.1, LD::LastHolds, 17, 17, drawMainDeckDC8, drawStationsDC8,
+    {&types::dc871F, loadStationsDC8, 1.2, 1.1, LD::LastHolds, 17, 17, drawMainDeckDC8, drawStationsDC8,
      drawLowerDeckDC8, true},
-    {"B757-200", loadStations757, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757, drawLowerDeck757,
-     false},
-    {"B757-200F", loadStations757F, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757F,
+    {&types::b757200, loadStations757, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757,
      drawLowerDeck757, false},
-    {"B737-300", loadStations737300, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
+    {&types::b757200F, loadStations757F, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757F,
+     drawLowerDeck757, false},
+    {&types::b737300, loadStations737300, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
      drawLowerDeck737, false},
-    {"B727-212ADV", loadStations727, 0.9, 0.8, LD::FirstTwo, 13, 13, drawMainDeck727, drawStations727,
+    {&types::b727212ADV, loadStations727, 0.9, 0.8, LD::FirstTwo, 13, 13, drawMainDeck727, drawStations727,
      drawLowerDeck727, false},
-    {"B767-300ER", loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767,
+    {&types::b767300ER, loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767,
      drawLowerDeck767, false},
-    {"B737-200ADV", loadStations737200ADV, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
+    {&types::b737200ADV, loadStations737200ADV, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
      drawLowerDeck737, false},
-    {"MD-90-30", loadStationsMD90, 1.1, 0.9, LD::FirstThree, 17, 17, drawMainDeckMD90, drawStationsMD90,
+    {&types::md9030, loadStationsMD90, 1.1, 0.9, LD::FirstThree, 17, 17, drawMainDeckMD90, drawStationsMD90,
      drawLowerDeckMD90, false},
 }};
 
@@ -82,13 +81,6 @@ constexpr double kLoadedDiscRadius = 45;
 const QString kContainerOverload = QStringLiteral(" Container Overload");
 const QString kZoneOverload = QStringLiteral(" Zone Overload");
 
-// The 767's cargo falls in two zones split at a fixed station number.
-const QString kZonedType = QStringLiteral("B767-300ER");
-constexpr int kForwardZoneFirst = 269;
-constexpr int kForwardZoneStations = 16;
-constexpr float kForwardZoneLimit = 45000;
-constexpr float kAftZoneLimit = 37800;
-
 // The station ranges of the jet order from the shared counts.
 using Ranges = JetStations;
 
@@ -116,7 +108,7 @@ float& weight(int i)
 const JetType* typeFor(const QString& key)
 {
     for (const JetType& t : jetTypes())
-        if (key == QLatin1String(t.typeKey))
+        if (key == QLatin1String(t.type->typeKey))
             return &t;
     return nullptr;
 }
@@ -276,7 +268,7 @@ void Boeing::Form_Load()
 
     const QString key = typeKey();
     if (const JetType* type = typeFor(key)) {
-        Picture2->loadPicture(key + QStringLiteral(".gif"));
+        Picture2->loadPicture(QLatin1String(type->type->picture));
         setWindowTitle(key);
         type->setUp(drawScale_);
     }
@@ -402,15 +394,17 @@ void Boeing::cargocheck(int)
         if (weight(i) > st.stationMaxWeight[at(i)])
             st.stationWarning[at(i)] = i < r.firstHold ? kContainerOverload : kZoneOverload;
 
-    if (typeKey() != kZonedType)
+    const AircraftType* type = currentType();
+    if (!type || !type->zones)
         return;
-    auto forward = [](int i) { return i - kForwardZoneFirst < kForwardZoneStations; };
+    const CargoZones& zones = *type->zones;
+    auto forward = [&](int i) { return i - zones.forwardFirst < zones.forwardStations; };
     float forwardLoad = 0;
     float aftLoad = 0;
     for (int i = r.persons; i < r.end; ++i)
         (forward(i) ? forwardLoad : aftLoad) += weight(i);
     for (int i = r.persons; i < r.end; ++i)
-        if (forward(i) ? forwardLoad > kForwardZoneLimit : aftLoad > kAftZoneLimit)
+        if (forward(i) ? forwardLoad > zones.forwardLimit : aftLoad > zones.aftLimit)
             st.stationWarning[at(i)] = kZoneOverload;
 }
 

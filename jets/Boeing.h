@@ -12,8 +12,9 @@ class QLabel;
 class QMenu;
 
 namespace stavell {
+struct AircraftType;
 struct JetLoadRule;
-}
+} // namespace stavell
 
 namespace stavell::jets {
 
@@ -28,7 +29,7 @@ enum class LowerDeckStations {
 // Everything the jet window needs to know about one of its types: how to set it up
 // and how to draw and plot its plan.
 struct JetType {
-    const char* typeKey;
+    const AircraftType* type;
     SetUp setUp;
     // The plan's origin is (85, 10) ft times these.
     double originFactorX;
@@ -45,7 +46,7 @@ struct JetType {
     bool checksBeforeFill;
 };
 
-// The nine jet types, in the order the window compares their keys.
+// The set-up and drawings of every jet type of the registry.
 std::span<const JetType> builtInJetTypes();
 // The table the window uses: the built-in one unless a test replaced it.
 std::span<const JetType> jetTypes();

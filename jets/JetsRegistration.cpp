@@ -8,13 +8,11 @@ namespace stavell::jets {
 
 void registerWindows()
 {
-    // One window serves all nine types, made when first needed and never freed.
-    const WindowProvider window = [] {
+    // One window serves every jet type, made when first needed and never freed.
+    registerLoadWindows(WindowKind::Jet, [](const AircraftType&) -> LoadWindow* {
         static Boeing* instance = new Boeing;
         return instance;
-    };
-    for (const JetType& type : builtInJetTypes())
-        registerLoadWindow(QLatin1String(type.typeKey), window);
+    });
 }
 
 } // namespace stavell::jets

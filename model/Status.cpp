@@ -1,5 +1,6 @@
 #include "Status.h"
 
+#include "Catalogue.h"
 #include "WeightLines.h"
 
 #include "forms/Colors.h"
@@ -16,8 +17,8 @@ const QString kLb = QStringLiteral(" lb.");
 
 bool showsContainers(const QString& key)
 {
-    return key == QLatin1String("DC-9-30F") || key == QLatin1String("DC-10-30F") ||
-           key == QLatin1String("B757-200F");
+    const AircraftType* type = findType(key);
+    return type && type->containerLine;
 }
 
 } // namespace

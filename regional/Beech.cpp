@@ -6,9 +6,7 @@ const LabelWindowType& beechType()
 {
     static const LabelWindowType type{
         .windowName = QStringLiteral("Beech"),
-        .typeKey = QStringLiteral("Beech 1900D"),
-        .caption = QStringLiteral("Stavell - Beech 1900D"),
-        .pictureFile = QStringLiteral("beech.gif"),
+        .aircraft = &types::beech1900D,
         .drawing = QStringLiteral(":/cabins/beech.svg"),
         .client = {0, 0, 9585, 3675},
         .seatPlanName = QStringLiteral("Picture1"),

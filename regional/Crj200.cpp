@@ -4,6 +4,7 @@
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
 #include "model/AutoLoad.h"
+#include "model/Catalogue.h"
 #include "model/LoadState.h"
 
 #include "forms/Controls.h"
@@ -102,7 +103,7 @@ CRJ200::CRJ200(QWidget* parent)
     : LoadWindow(parent)
 {
     setObjectName(QStringLiteral("CRJ200"));
-    setWindowTitle(QStringLiteral("Stavell - Bombardier CRJ-200ER"));
+    setWindowTitle(QLatin1String(types::crj200ER.caption));
     buildControls();
     buildMenus();
     setClientSize(9885, 3930);

@@ -7,7 +7,7 @@ namespace stavell::regional {
 
 void registerCrj200Window()
 {
-    registerLoadWindow(QStringLiteral("CRJ-200ER"), [] {
+    registerLoadWindows(WindowKind::Crj200, [](const AircraftType&) -> LoadWindow* {
         // One window for the whole run, made when first needed, never freed.
         static CRJ200* window = new CRJ200;
         return window;

@@ -84,9 +84,7 @@ const LabelWindowType& dhc8Type()
 {
     static const LabelWindowType type{
         .windowName = QStringLiteral("DHC8"),
-        .typeKey = QStringLiteral("DHC-8-300"),
-        .caption = QStringLiteral("Stavell - Bombardier DHC-8-300"),
-        .pictureFile = QStringLiteral("dhc8.gif"),
+        .aircraft = &types::dhc8300,
         .drawing = QStringLiteral(":/cabins/dhc8.svg"),
         .client = {0, 0, 9885, 3645},
         .seatPlanName = QStringLiteral("Picture2"),

@@ -6,9 +6,7 @@ const LabelWindowType& emb120Type()
 {
     static const LabelWindowType type{
         .windowName = QStringLiteral("Emb120"),
-        .typeKey = QStringLiteral("Empraer EMB_120"),
-        .caption = QStringLiteral("Stavell - Embraer EMB-120"),
-        .pictureFile = QStringLiteral("emb120.gif"),
+        .aircraft = &types::emb120,
         .drawing = QStringLiteral(":/cabins/emb120.svg"),
         .client = {0, 0, 9915, 3675},
         .seatPlanName = QStringLiteral("Picture2"),

@@ -47,7 +47,7 @@ LabelWindow::LabelWindow(const LabelWindowType& type, QWidget* parent)
     , type_(type)
 {
     setObjectName(type_.windowName);
-    setWindowTitle(type_.caption);
+    setWindowTitle(type_.caption());
     buildMenus();
     buildSeatPlan();
     buildStatusBlock();
@@ -176,7 +176,7 @@ void LabelWindow::storeTypeData()
 
 void LabelWindow::Form_Load()
 {
-    aircraftPicture->loadPicture(type_.pictureFile);
+    aircraftPicture->loadPicture(type_.pictureFile());
     storeTypeData();
     for (int i = 0; i < stationTotal(); ++i) {
         Shape1[static_cast<std::size_t>(i)]->hide();

@@ -2,6 +2,7 @@
 
 #include "core/LoadWindow.h"
 #include "model/AutoLoad.h"
+#include "model/Catalogue.h"
 #include "model/LoadState.h"
 
 #include <QLineF>
@@ -38,10 +39,12 @@ struct StationSpot {
 
 // Everything that tells one label seat-plan window from the others.
 struct LabelWindowType {
+    QString typeKey() const { return QLatin1String(aircraft->typeKey); }
+    QString caption() const { return QLatin1String(aircraft->caption); }
+    QString pictureFile() const { return QLatin1String(aircraft->picture); } // in the working folder
+
     QString windowName;
-    QString typeKey;
-    QString caption;
-    QString pictureFile; // aircraft picture in the working folder
+    const AircraftType* aircraft = nullptr;
     QString drawing;     // the cabin drawing, a compiled-in resource
 
     Box client; // width and height only

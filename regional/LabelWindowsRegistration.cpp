@@ -6,13 +6,27 @@
 
 #include "core/LoadWindows.h"
 
+#include <array>
+
 namespace stavell::regional {
 
 void registerLabelWindows()
 {
-    registerLoadWindow(emb120Type().typeKey, [] { return &Emb120(); });
-    registerLoadWindow(beechType().typeKey, [] { return &Beech(); });
-    registerLoadWindow(dhc8Type().typeKey, [] { return &DHC8(); });
+    registerLoadWindows(WindowKind::SeatLabels, [](const AircraftType& type) -> LoadWindow* {
+        struct Entry {
+            const LabelWindowType& (*type)();
+            LabelWindow& (*window)();
+        };
+        static constexpr std::array<Entry, 3> windows = {{
+            {&emb120Type, &Emb120},
+            {&beechType, &Beech},
+            {&dhc8Type, &DHC8},
+        }};
+        for (const Entry& e : windows)
+            if (e.type().aircraft == &type)
+                return &e.window();
+        return nullptr;
+    });
 }
 
 } // namespace stavell::regional

@@ -97,10 +97,10 @@ enum class Variant { B737300, B737200Adv, Other };
 
 Variant variant()
 {
-    const QString key = typeKey();
-    if (key == QLatin1String("B737-300"))
+    const AircraftType* type = currentType();
+    if (type == &types::b737300)
         return Variant::B737300;
-    if (key == QLatin1String("B737-200ADV"))
+    if (type == &types::b737200ADV)
         return Variant::B737200Adv;
     return Variant::Other;
 }

@@ -42,7 +42,7 @@ protected:
         state().layout.stationCount = 1;
 
         setTypeKeySource([] { return kKey; });
-        registerLoadWindow(kKey, [this] { return &window; });
+        registerLoadWindows(WindowKind::SeatLabels, [this](const AircraftType&) -> LoadWindow* { return &window; });
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
         forms::setTodaySource([] { return QDate(2024, 3, 7); });
     }

@@ -115,7 +115,7 @@ TEST_F(MainWindowStartup, AircraftChoiceRunsOnceForTheListAndOnceForTheLoadHandl
         SCOPED_TRACE(verified ? "verified folder" : "folder without the simulator");
         QStringList calls;
         RecordingWindow window(&calls);
-        registerLoadWindow(QStringLiteral("Beech 1900D"), [&] { return &window; });
+        registerLoadWindows(WindowKind::SeatLabels, [&](const AircraftType&) -> LoadWindow* { return &window; });
         makeAircraft(QStringLiteral("beech"));
         if (verified)
             makeSimulator();
@@ -136,7 +136,7 @@ TEST_F(MainWindowChoice, RegisteredWindowIsPreparedInOrderAndFillsTheSummary)
 {
     QStringList calls;
     RecordingWindow window(&calls);
-    registerLoadWindow(QStringLiteral("Beech 1900D"), [&] { return &window; });
+    registerLoadWindows(WindowKind::SeatLabels, [&](const AircraftType&) -> LoadWindow* { return &window; });
     simulatorWith({"beech"}, {"Beech 1900D,beech"});
     writePicture(path(QStringLiteral("BEECH.GIF")), QColor(10, 120, 200));
 
@@ -187,7 +187,7 @@ TEST_F(MainWindowChoice, AdjustShowsThePreparedWindowOrDoesNothing)
 {
     QStringList calls;
     RecordingWindow window(&calls);
-    registerLoadWindow(QStringLiteral("Empraer EMB_120"), [&] { return &window; });
+    registerLoadWindows(WindowKind::SeatLabels, [&](const AircraftType&) -> LoadWindow* { return &window; });
     lists::addItem(form1().Combo1, QStringLiteral("Empraer EMB_120"));
     lists::addItem(form1().Combo1, QStringLiteral("B767-300ER"));
     form1().show();
@@ -213,7 +213,7 @@ TEST_F(MainWindowChoice, ConfigureAircraftRereadsAndSelectsTheFirstEntry)
 {
     QStringList calls;
     RecordingWindow window(&calls);
-    registerLoadWindow(QStringLiteral("DHC-8-300"), [&] { return &window; });
+    registerLoadWindows(WindowKind::SeatLabels, [&](const AircraftType&) -> LoadWindow* { return &window; });
     simulatorWith({"dash8", "beech"}, {"DHC-8-300,dash8", "Beech 1900D,beech"});
     form1().Form_Load();
     lists::setListIndex(form1().Combo1, 1);

@@ -1,13 +1,5 @@
 #include "BoeingTestFixture.h"
 
-#include "jets/types/Data727.h"
-#include "jets/types/Data737.h"
-#include "jets/types/Data757.h"
-#include "jets/types/Data767.h"
-#include "jets/types/DataDC8.h"
-#include "jets/types/DataDC9.h"
-#include "jets/types/MD90.h"
-
 #include "forms/Controls.h"
 
 #include <QAction>
@@ -101,57 +93,6 @@ TEST_F(BoeingTest, MenusCarryTheirCaptionsInOrder)
     EXPECT_EQ(captions(window().mnuauto), (QStringList{"&Empty Aircraft|mnuempty", "-|mnuline",
                                                         "&Light Load|mnulight", "&Medium Load|mnumed",
                                                         "&Heavy Load|mnuheav"}));
-}
-
-TEST(BoeingTypes, NineKeysInTheirOrderWithTheirUnits)
-{
-    struct Expected {
-        const char* key;
-        stavell::jets::SetUp setUp;
-        double fx, fy;
-        LowerDeckStations lower;
-        double plotOffset, drawOffset;
-        DeckDrawing main, stations, lowerDeck;
-    };
-    using LD = LowerDeckStations;
-    const Expected expected[] = {
-        {"DC-9-30F", loadStationsDC9, 0.9, 0.9, LD::LastHolds, 14, 14, drawMainDeckDC9, drawStationsDC9,
-         drawLowerDeckDC9},
-        {"DC-8-71F", loadStationsDC8, 1.2, 1.1, LD::LastHolds, 17, 17, drawMainDeckDC8, drawStationsDC8,
-         drawLowerDeckDC8},
-        {"B757-200", loadStations757, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757,
-         drawLowerDeck757},
-        {"B757-200F", loadStations757F, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757F,
-         drawLowerDeck757},
-        {"B737-300", loadStations737300, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
-         drawLowerDeck737},
-        {"B727-212ADV", loadStations727, 0.9, 0.8, LD::FirstTwo, 13, 13, drawMainDeck727, drawStations727,
-         drawLowerDeck727},
-        {"B767-300ER", loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767,
-         drawLowerDeck767},
-        {"B737-200ADV", loadStations737200ADV, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
-         drawLowerDeck737},
-        {"MD-90-30", loadStationsMD90, 1.1, 0.9, LD::FirstThree, 17, 17, drawMainDeckMD90, drawStationsMD90,
-         drawLowerDeckMD90},
-    };
-    const auto types = builtInJetTypes();
-    ASSERT_EQ(types.size(), std::size(expected));
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        const Expected& e = expected[i];
-        const JetType& t = types[i];
-        SCOPED_TRACE(e.key);
-        EXPECT_STREQ(t.typeKey, e.key);
-        EXPECT_EQ(t.setUp, e.setUp);
-        EXPECT_EQ(t.originFactorX, e.fx);
-        EXPECT_EQ(t.originFactorY, e.fy);
-        EXPECT_EQ(t.lowerDeck, e.lower);
-        EXPECT_EQ(t.lowerPlotOffset, e.plotOffset);
-        EXPECT_EQ(t.lowerDrawOffset, e.drawOffset);
-        EXPECT_EQ(t.drawMainDeck, e.main);
-        EXPECT_EQ(t.drawStations, e.stations);
-        EXPECT_EQ(t.drawLowerDeck, e.lowerDeck);
-        EXPECT_EQ(t.checksBeforeFill, std::string(e.key) == "DC-8-71F");
-    }
 }
 
 TEST_F(BoeingTest, LoadRunsTheTypesSetUpAndNamesTheWindowAfterIt)

@@ -1,5 +1,6 @@
 #include "BoeingTestFixture.h"
 
+#include "model/Catalogue.h"
 #include "model/LoadState.h"
 
 #include <array>
@@ -135,11 +136,16 @@ void setUpOtherJet(std::int16_t& drawScale)
 using stavell::jets::JetType;
 using stavell::jets::LowerDeckStations;
 
+// Types of the tests' own, outside the registry.
+const stavell::AircraftType kTestJetType = {"Test-Jet", "", "Test-Jet.gif", stavell::WindowKind::Jet, false, nullptr};
+const stavell::AircraftType kOtherJetType = {"Other-Jet", "", "Other-Jet.gif", stavell::WindowKind::Jet, false,
+                                             nullptr};
+
 const JetType kTestJet = {
-    "Test-Jet", setUpTestJet, 1, 1, LowerDeckStations::LastHolds, kLowerOffset, kLowerDrawnAt,
+    &kTestJetType, setUpTestJet, 1, 1, LowerDeckStations::LastHolds, kLowerOffset, kLowerDrawnAt,
     testMainDeck, testStations, testLowerDeck, false};
 const JetType kOtherJet = {
-    "Other-Jet", setUpOtherJet, 1.1, 1.1, LowerDeckStations::FirstThree, 17, 17,
+    &kOtherJetType, setUpOtherJet, 1.1, 1.1, LowerDeckStations::FirstThree, 17, 17,
     otherMainDeck, otherStations, otherLowerDeck, true};
 const std::vector<JetType> kTestTypes = {kTestJet, kOtherJet};
 

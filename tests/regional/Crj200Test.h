@@ -41,7 +41,7 @@ protected:
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
         forms::setSecondsSource([this] { return seconds; });
         // The core reaches the type's window through the catalogue, as in the program.
-        stavell::registerLoadWindow(QStringLiteral("CRJ-200ER"), [this] { return window.get(); });
+        stavell::registerLoadWindows(stavell::WindowKind::Crj200, [this](const stavell::AircraftType&) -> stavell::LoadWindow* { return window.get(); });
     }
 
     void TearDown() override

@@ -108,7 +108,7 @@ TEST_F(LabelAutoLoad, PassengerCountAtTheEndsOfTheDraw)
         {dhc8Type(), Heavy, 0, 50},       {dhc8Type(), Heavy, kAlmostOne, 35},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type.typeKey.toStdString() + " strength " + std::to_string(c.strength) + " r " +
+        SCOPED_TRACE(c.type.typeKey().toStdString() + " strength " + std::to_string(c.strength) + " r " +
                      std::to_string(c.r));
         resetState();
         auto w = open(c.type);

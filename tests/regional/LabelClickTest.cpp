@@ -181,7 +181,7 @@ TEST_F(LabelClick, PassengerCountLeavesOutCrewAndCargo)
 TEST_F(LabelClick, MouseClickThroughAMarkerReachesItsLabel)
 {
     for (const LabelWindowType* type : {&emb120Type(), &beechType(), &dhc8Type()}) {
-        SCOPED_TRACE(type->typeKey.toStdString());
+        SCOPED_TRACE(type->typeKey().toStdString());
         resetState();
         auto w = open(*type);
         for (std::size_t i = 0; i < w->location.size(); ++i) {

@@ -58,7 +58,7 @@ protected:
     // A window of its own for the test, prepared as the aircraft choice would.
     std::unique_ptr<LabelWindow> open(const LabelWindowType& type)
     {
-        const QString key = type.typeKey;
+        const QString key = type.typeKey();
         setTypeKeySource([key] { return key; });
         auto w = std::make_unique<LabelWindow>(type);
         w->Form_Load();

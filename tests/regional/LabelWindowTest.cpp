@@ -45,7 +45,7 @@ TEST_F(LabelWindowDesign, MenusCarryTheirCaptions)
         {dhc8Type(), "&Reload Configuration", "&AutoLoad", "&Medium Load", "mnuheav", "&Heavy Load"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type.typeKey.toStdString());
+        SCOPED_TRACE(c.type.typeKey().toStdString());
         LabelWindow w(c.type);
         auto action = [&w](const char* name) {
             auto* a = w.findChild<QAction*>(QLatin1String(name));
@@ -77,7 +77,7 @@ TEST_F(LabelWindowDesign, MenuItemsRunTheirHandlers)
 TEST_F(LabelWindowDesign, CabinDrawingLiesUnderEveryStation)
 {
     for (const LabelWindowType* type : kTypes) {
-        SCOPED_TRACE(type->typeKey.toStdString());
+        SCOPED_TRACE(type->typeKey().toStdString());
         LabelWindow w(*type);
         const QImage& plan = w.seatPlan->image();
         const QRgb floor = qRgb(0xee, 0xf2, 0xf7); // the cabin's bare floor
@@ -101,8 +101,8 @@ TEST_F(LabelWindowDesign, RendersPlanMarkersAndCharts)
     // The aircraft pictures come from the working folder, as the program's do.
     const QDir pictures(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets/aircraft"));
     for (const LabelWindowType* type : kTypes) {
-        SCOPED_TRACE(type->typeKey.toStdString());
-        QFile::copy(pictures.filePath(type->pictureFile), dir.filePath(type->pictureFile));
+        SCOPED_TRACE(type->typeKey().toStdString());
+        QFile::copy(pictures.filePath(type->pictureFile()), dir.filePath(type->pictureFile()));
         resetState();
         auto w = open(*type);
         scriptDraws({0.3f});
@@ -111,7 +111,7 @@ TEST_F(LabelWindowDesign, RendersPlanMarkersAndCharts)
         answers = {QStringLiteral("190")};
         w->location_Click(coPilot);
         const QImage shot = w->grab().toImage();
-        const QString file = out + QLatin1Char('/') + type->pictureFile.section(QLatin1Char('.'), 0, 0) +
+        const QString file = out + QLatin1Char('/') + type->pictureFile().section(QLatin1Char('.'), 0, 0) +
                              QStringLiteral(".png");
         ASSERT_TRUE(shot.save(file)) << file.toStdString();
 
