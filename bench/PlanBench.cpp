@@ -2,8 +2,8 @@
 #include "core/LoadWindows.h"
 #include "forms/Dialogs.h"
 #include "freighter/Freighter.h"
-#include "freighter/Halvo.h"
-#include "jets/Boeing.h"
+#include "freighter/FreighterWindow.h"
+#include "jets/JetWindow.h"
 #include "jets/Jets.h"
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
@@ -52,7 +52,7 @@ void runHover(benchmark::State& bench, const char* key, void (Window::*move)(std
 
 void BM_JetHover767(benchmark::State& bench)
 {
-    runHover<stavell::jets::Boeing>(bench, stavell::types::b767300ER.typeKey, &stavell::jets::Boeing::Picture1_MouseMove);
+    runHover<stavell::jets::JetWindow>(bench, stavell::types::b767300ER.typeKey, &stavell::jets::JetWindow::Picture1_MouseMove);
 }
 BENCHMARK(BM_JetHover767);
 
@@ -64,7 +64,7 @@ BENCHMARK(BM_CrjHover);
 
 void BM_FreighterHover(benchmark::State& bench)
 {
-    runHover<stavell::freighter::halvo>(bench, stavell::types::dc1030F.typeKey, &stavell::freighter::halvo::Picture1_MouseMove);
+    runHover<stavell::freighter::FreighterWindow>(bench, stavell::types::dc1030F.typeKey, &stavell::freighter::FreighterWindow::Picture1_MouseMove);
 }
 BENCHMARK(BM_FreighterHover);
 

@@ -1,6 +1,6 @@
 #include "Freighter.h"
 
-#include "Halvo.h"
+#include "FreighterWindow.h"
 
 #include "core/LoadWindows.h"
 
@@ -10,7 +10,7 @@ void registerWindows()
 {
     registerLoadWindows(WindowKind::Freighter, [](const AircraftType&) -> LoadWindow* {
         // One window for the whole run, made when first asked for.
-        static halvo* window = new halvo;
+        static FreighterWindow* window = new FreighterWindow;
         return window;
     });
 }

@@ -1,6 +1,6 @@
 #include "Jets.h"
 
-#include "Boeing.h"
+#include "JetWindow.h"
 
 #include "core/LoadWindows.h"
 
@@ -10,7 +10,7 @@ void registerWindows()
 {
     // One window serves every jet type, made when first needed and never freed.
     registerLoadWindows(WindowKind::Jet, [](const AircraftType&) -> LoadWindow* {
-        static Boeing* instance = new Boeing;
+        static JetWindow* instance = new JetWindow;
         return instance;
     });
 }

@@ -1,8 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "forms/PictureBox.h"
-#include "freighter/Halvo.h"
-#include "jets/Boeing.h"
+#include "freighter/FreighterWindow.h"
+#include "jets/JetWindow.h"
 #include "model/Catalogue.h"
 
 #include <QColor>
@@ -44,9 +44,9 @@ TEST_F(PictureTest, TheJetAndFreighterWindowsSmallerBoxesLeaveOutOnlySkyAndGroun
     for (const QString& key : typeKeys()) {
         LoadWindow* window = loadWindowFor(key);
         forms::PictureBox* box = nullptr;
-        if (auto* jet = qobject_cast<jets::Boeing*>(window))
+        if (auto* jet = qobject_cast<jets::JetWindow*>(window))
             box = jet->Picture2;
-        else if (auto* freighter = qobject_cast<freighter::halvo*>(window))
+        else if (auto* freighter = qobject_cast<freighter::FreighterWindow*>(window))
             box = freighter->Picture2;
         if (!box)
             continue;

@@ -2,8 +2,8 @@
 
 #include "core/AboutWindows.h"
 #include "forms/PictureBox.h"
-#include "freighter/Halvo.h"
-#include "jets/Boeing.h"
+#include "freighter/FreighterWindow.h"
+#include "jets/JetWindow.h"
 #include "model/LoadState.h"
 #include "regional/Crj200.h"
 #include "regional/LabelWindow.h"
@@ -72,8 +72,8 @@ TEST_F(PromptTest, TheWeightPromptOpensOverTheWindowThatAsks)
         {"Beech 1900D",
          [](LoadWindow& w) { QTest::mouseClick(static_cast<regional::LabelWindow&>(w).location[3], Qt::LeftButton); }},
         {"CRJ-200ER", [](LoadWindow& w) { clickPlan(static_cast<regional::CRJ200&>(w).Picture2, 2); }},
-        {"B737-300", [](LoadWindow& w) { clickPlan(static_cast<jets::Boeing&>(w).Picture1, 0); }},
-        {"DC-10-30F", [](LoadWindow& w) { clickPlan(static_cast<freighter::halvo&>(w).Picture1, 0); }},
+        {"B737-300", [](LoadWindow& w) { clickPlan(static_cast<jets::JetWindow&>(w).Picture1, 0); }},
+        {"DC-10-30F", [](LoadWindow& w) { clickPlan(static_cast<freighter::FreighterWindow&>(w).Picture1, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -8,7 +8,7 @@ namespace {
 
 enum class Load { Light, Medium, Heavy };
 
-void run(halvo& w, Load load)
+void run(FreighterWindow& w, Load load)
 {
     switch (load) {
     case Load::Light: w.mnulight_Click(); break;

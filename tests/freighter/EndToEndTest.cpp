@@ -1,5 +1,5 @@
 #include "freighter/Freighter.h"
-#include "freighter/Halvo.h"
+#include "freighter/FreighterWindow.h"
 
 #include "core/LoadWindows.h"
 #include "core/MainWindow.h"
@@ -38,11 +38,11 @@ protected:
         WorkingFolderTest::TearDown();
     }
 
-    halvo& open()
+    FreighterWindow& open()
     {
         form1().Form_Load();
         EXPECT_EQ(form1().Combo1->currentText(), QStringLiteral("DC-10-30F"));
-        window = dynamic_cast<halvo*>(loadWindowFor(QStringLiteral("DC-10-30F")));
+        window = dynamic_cast<FreighterWindow*>(loadWindowFor(QStringLiteral("DC-10-30F")));
         EXPECT_NE(window, nullptr);
         form1().Command2_Click(); // "Adjust"
         return *window;
@@ -53,14 +53,14 @@ protected:
         return QString::fromLatin1(readFile(simFolder() + QStringLiteral("/aircraft/dc10/aircraft.cfg")));
     }
 
-    halvo* window = nullptr;
+    FreighterWindow* window = nullptr;
     QStringList answers;
     QStringList prompted;
 };
 
 TEST_F(FreighterEndToEnd, ChooseLoadSaveAndReopen)
 {
-    halvo& w = open();
+    FreighterWindow& w = open();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Halvo DC-10-30F"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("DC-10-30F.cfg"))));
@@ -110,7 +110,7 @@ TEST_F(FreighterEndToEnd, ChooseLoadSaveAndReopen)
 
 TEST_F(FreighterEndToEnd, UnsavedLoadsAreGoneAfterClosingAndReloadRestoresTheSavedOnes)
 {
-    halvo& w = open();
+    FreighterWindow& w = open();
     forms::setSecondsSource([] { return 12; });
     w.mnuheav_Click();
     EXPECT_GT(state().status.paxWeight, 108000);
@@ -130,7 +130,7 @@ TEST_F(FreighterEndToEnd, EditedLoadFileGovernsTheNextLoad)
     text.replace(QStringLiteral("43,572000,"), QStringLiteral("43,555000,"));
     text.replace(QStringLiteral("\"Container 1L\",52.083,-4,0,0"), QStringLiteral("\"Container 1L\",40,-4,7.5,1200"));
     writeFile(path(QStringLiteral("DC-10-30F.cfg")), text.toLatin1());
-    halvo& w = open();
+    FreighterWindow& w = open();
     EXPECT_EQ(state().limits.maxTakeoffWeight, 555000.0f);
     EXPECT_EQ(state().stations.stationArm[0], 40.0f);
     EXPECT_EQ(state().stations.stationWeight[0], 1200.0f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "freighter/Halvo.h"
+#include "freighter/FreighterWindow.h"
 
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
@@ -39,7 +39,7 @@ protected:
         setTypeKeySource([this] { return key; });
         testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
-        window = std::make_unique<halvo>();
+        window = std::make_unique<FreighterWindow>();
         window->Form_Load();
     }
 
@@ -84,7 +84,7 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
     QString key = QStringLiteral("DC-10-30F");
-    std::unique_ptr<halvo> window;
+    std::unique_ptr<FreighterWindow> window;
     QStringList answers;
     std::vector<Prompt> prompts;
     QStringList messages;

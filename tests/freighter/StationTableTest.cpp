@@ -163,7 +163,7 @@ TEST_F(HalvoTest, AnotherKeyOnlyClearsTheLoads)
     st.stations.stationName[0] = QStringLiteral("Other");
     st.stations.stationPlotX[0] = 11;
     st.stations.stationWeight[300] = 9;
-    halvo fresh;
+    FreighterWindow fresh;
     ASSERT_TRUE(QFile::remove(QStringLiteral("DC-10-30F.cfg")));
     key = QStringLiteral("DC-10-30f"); // compared exactly
     fresh.Form_Load();

@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(HalvoTest, ControlsStandWhereTheDesignPutsThem)
 {
-    halvo& w = *window;
+    FreighterWindow& w = *window;
     stavell::testing::expectPlaced({
         {w.Picture2, 4440, 2640, 2310, 1635},
         {w.Label2, 7320, 3225, 2295, 255},
@@ -41,7 +41,7 @@ TEST_F(HalvoTest, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(w.Label1->font().pointSizeF(), 9.75);
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Longitudinal Balance"));
     EXPECT_EQ(w.Label3->text(), QStringLiteral("Lateral Balance"));
-    EXPECT_EQ(halvo().lblpass->text(), QStringLiteral("Label2")); // design caption until evaluated
+    EXPECT_EQ(FreighterWindow().lblpass->text(), QStringLiteral("Label2")); // design caption until evaluated
 }
 
 TEST_F(HalvoTest, MenusInTheirOrder)

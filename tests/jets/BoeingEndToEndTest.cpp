@@ -1,6 +1,6 @@
 #include "core/MainWindowTestSupport.h"
 
-#include "jets/Boeing.h"
+#include "jets/JetWindow.h"
 #include "jets/Jets.h"
 
 #include "core/Application.h"
@@ -43,9 +43,9 @@ protected:
         WorkingFolderTest::TearDown();
     }
 
-    static stavell::jets::Boeing& jet()
+    static stavell::jets::JetWindow& jet()
     {
-        auto* w = dynamic_cast<stavell::jets::Boeing*>(stavell::loadWindowFor(QStringLiteral("B737-300")));
+        auto* w = dynamic_cast<stavell::jets::JetWindow*>(stavell::loadWindowFor(QStringLiteral("B737-300")));
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -64,7 +64,7 @@ TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
     stavell::clearLoadWindows();
     stavell::jets::registerWindows();
     stavell::LoadWindow* first = stavell::loadWindowFor(QStringLiteral("DC-9-30F"));
-    ASSERT_NE(dynamic_cast<stavell::jets::Boeing*>(first), nullptr);
+    ASSERT_NE(dynamic_cast<stavell::jets::JetWindow*>(first), nullptr);
     for (const char* key : {"DC-8-71F", "B757-200", "B757-200F", "B737-300", "B727-212ADV", "B767-300ER",
                             "B737-200ADV", "MD-90-30"})
         EXPECT_EQ(stavell::loadWindowFor(QLatin1String(key)), first) << key;

@@ -166,7 +166,7 @@ void BoeingTest::SetUp()
     stavell::setTypeKeySource([this] { return key_; });
     testsupport::scriptPrompts(answers_, prompts);
     forms::setMessageHandler([this](const QString&, const QString& text) { errors.push_back(text); });
-    window_ = std::make_unique<stavell::jets::Boeing>();
+    window_ = std::make_unique<stavell::jets::JetWindow>();
 }
 
 void BoeingTest::TearDown()

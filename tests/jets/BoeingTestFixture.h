@@ -4,7 +4,7 @@
 // the nine types' data, and a fixture that gives every test a fresh window, state,
 // working folder and scripted prompts.
 
-#include "jets/Boeing.h"
+#include "jets/JetWindow.h"
 
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
@@ -74,7 +74,7 @@ protected:
     void answer(std::initializer_list<QString> answers);
     void dropAnswers() { answers_.clear(); }
     void useKey(const QString& key) { key_ = key; }
-    stavell::jets::Boeing& window() { return *window_; }
+    stavell::jets::JetWindow& window() { return *window_; }
     forms::PictureBox& plan() { return *window_->Picture1; }
 
     void click(int button, float x, float y);
@@ -92,7 +92,7 @@ protected:
 private:
     QString key_;
     std::deque<QString> answers_;
-    std::unique_ptr<stavell::jets::Boeing> window_;
+    std::unique_ptr<stavell::jets::JetWindow> window_;
     std::unique_ptr<QTemporaryDir> folder_;
     QString previousFolder_;
 };

@@ -56,10 +56,10 @@ void setJetTypesForTests(std::span<const JetType> types);
 // The one load window of the nine jet types: a deck plan on which seats, containers
 // and holds are loaded by clicking or by the Auto Load menu, with hover information
 // and overload marks.
-class Boeing : public stavell::LoadWindow {
+class JetWindow : public stavell::LoadWindow {
     Q_OBJECT
 public:
-    explicit Boeing(QWidget* parent = nullptr);
+    explicit JetWindow(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void mnuload_Click() override;

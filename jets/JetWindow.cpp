@@ -1,4 +1,4 @@
-#include "Boeing.h"
+#include "JetWindow.h"
 
 #include "jets/types/Data727.h"
 #include "jets/types/Data737.h"
@@ -207,7 +207,7 @@ void setJetTypesForTests(std::span<const JetType> types)
     typesOverride() = types;
 }
 
-Boeing::Boeing(QWidget* parent)
+JetWindow::JetWindow(QWidget* parent)
     : LoadWindow(parent)
 {
     setObjectName(QStringLiteral("Boeing"));
@@ -217,7 +217,7 @@ Boeing::Boeing(QWidget* parent)
     setClientSize(kClientWidth, kClientHeight);
 }
 
-void Boeing::buildControls()
+void JetWindow::buildControls()
 {
     Picture1 = addPicture(
         "Picture1", 120, 0, 9500, 2100,
@@ -245,7 +245,7 @@ void Boeing::buildControls()
     addRule(3960, 120, 3465);
 }
 
-void Boeing::buildMenus()
+void JetWindow::buildMenus()
 {
     mnufile = addMenu("mnufile", QStringLiteral("&File"));
     mnuload = addMenuItem(mnufile, "mnuload", QStringLiteral("&Re-load Configuration"), [this] { mnuload_Click(); });
@@ -260,7 +260,7 @@ void Boeing::buildMenus()
     mnuheav = addMenuItem(mnuauto, "mnuheav", QStringLiteral("&Heavy Load"), [this] { mnuheav_Click(); });
 }
 
-void Boeing::Form_Load()
+void JetWindow::Form_Load()
 {
     auto& st = state().stations;
     st.stationWeight.fill(0);
@@ -278,17 +278,17 @@ void Boeing::Form_Load()
     redraw(drawScale_);
 }
 
-void Boeing::mnuload_Click()
+void JetWindow::mnuload_Click()
 {
     loadConfiguration();
 }
 
-void Boeing::mnusave_Click()
+void JetWindow::mnusave_Click()
 {
     saveConfiguration();
 }
 
-void Boeing::redraw(std::int16_t drawScale)
+void JetWindow::redraw(std::int16_t drawScale)
 {
     forms::PictureBox& plan = *Picture1;
     plan.cls();
@@ -330,7 +330,7 @@ void Boeing::redraw(std::int16_t drawScale)
     }
 }
 
-void Boeing::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
+void JetWindow::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
 {
     const Ranges r = ranges();
     const int persons = plotEnd(r.persons);
@@ -347,7 +347,7 @@ void Boeing::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, floa
     showStatus(*this);
 }
 
-void Boeing::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
+void JetWindow::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
 {
     redraw(drawScale_);
 
@@ -371,7 +371,7 @@ void Boeing::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
     cargocheck(0);
 }
 
-void Boeing::nopass()
+void JetWindow::nopass()
 {
     const Ranges r = ranges();
     auto& status = state().status;
@@ -385,7 +385,7 @@ void Boeing::nopass()
             ++status.occupiedCargoCount;
 }
 
-void Boeing::cargocheck(int)
+void JetWindow::cargocheck(int)
 {
     const Ranges r = ranges();
     auto& st = state().stations;
@@ -408,7 +408,7 @@ void Boeing::cargocheck(int)
             st.stationWarning[at(i)] = kZoneOverload;
 }
 
-void Boeing::mnuempty_Click()
+void JetWindow::mnuempty_Click()
 {
     const Ranges r = ranges();
     for (int i = 0; i < r.end; ++i)
@@ -420,22 +420,22 @@ void Boeing::mnuempty_Click()
     showStatus(*this);
 }
 
-void Boeing::mnulight_Click()
+void JetWindow::mnulight_Click()
 {
     autoLoad({[](float r, float seats) { return r * seats / 3; }, true, 0.28, 0.05, false});
 }
 
-void Boeing::mnumed_Click()
+void JetWindow::mnumed_Click()
 {
     autoLoad({[](float r, float seats) { return (1 + r) * seats / 3; }, false, 0.33, 0.33, false});
 }
 
-void Boeing::mnuheav_Click()
+void JetWindow::mnuheav_Click()
 {
     autoLoad({[](float r, float seats) { return r * seats / 3; }, false, 0.2, 0.5, true});
 }
 
-void Boeing::autoLoad(const JetLoadRule& load)
+void JetWindow::autoLoad(const JetLoadRule& load)
 {
     jetAutoLoad(state(), load);
     cargocheck(0);

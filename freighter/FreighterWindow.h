@@ -16,10 +16,10 @@ namespace stavell::freighter {
 // The DC-10-30F load window: both decks on one drawn plan, each container position
 // and crew seat loaded by clicking or by the Auto Load menu, overloaded positions
 // and zones marked red.
-class halvo : public stavell::LoadWindow {
+class FreighterWindow : public stavell::LoadWindow {
     Q_OBJECT
 public:
-    explicit halvo(QWidget* parent = nullptr);
+    explicit FreighterWindow(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void mnuload_Click() override;

@@ -1,4 +1,4 @@
-#include "Halvo.h"
+#include "FreighterWindow.h"
 
 #include "DC10Stations.h"
 #include "DataDC10.h"
@@ -82,7 +82,7 @@ float tw(double v)
 
 } // namespace
 
-halvo::halvo(QWidget* parent)
+FreighterWindow::FreighterWindow(QWidget* parent)
     : LoadWindow(parent)
 {
     setObjectName(QStringLiteral("halvo"));
@@ -92,7 +92,7 @@ halvo::halvo(QWidget* parent)
     setClientSize(9555, 4425);
 }
 
-void halvo::buildControls()
+void FreighterWindow::buildControls()
 {
     Picture1 = addPicture(
         "Picture1", 0, 0, 9500, 2100,
@@ -117,7 +117,7 @@ void halvo::buildControls()
     addRule(4080, 240, 3465);
 }
 
-void halvo::buildMenus()
+void FreighterWindow::buildMenus()
 {
     mnufile = addMenu("mnufile", QStringLiteral("&File"));
     mnuload = addMenuItem(mnufile, "mnuload", QStringLiteral("&Re-load Configuration"), [this] { mnuload_Click(); });
@@ -128,7 +128,7 @@ void halvo::buildMenus()
     mnuheav = addMenuItem(mnuauto, "mnuheav", QStringLiteral("&Heavy Load"), [this] { mnuheav_Click(); });
 }
 
-void halvo::Form_Load()
+void FreighterWindow::Form_Load()
 {
     stations().stationWeight.fill(0);
     // Without the picture the box stays blank; the window works the same.
@@ -145,19 +145,19 @@ void halvo::Form_Load()
     redraw();
 }
 
-void halvo::mnuload_Click()
+void FreighterWindow::mnuload_Click()
 {
     // The plan catches up at the next pointer movement over it.
     loadConfiguration();
     cargocheck(0);
 }
 
-void halvo::mnusave_Click()
+void FreighterWindow::mnusave_Click()
 {
     saveConfiguration();
 }
 
-void halvo::redraw()
+void FreighterWindow::redraw()
 {
     forms::PictureBox& p = *Picture1;
     const double s = drawScale;
@@ -218,13 +218,13 @@ void halvo::redraw()
     }
 }
 
-bool halvo::onStation(int station, float X, float Y) const
+bool FreighterWindow::onStation(int station, float X, float Y) const
 {
     const double t = station < state().layout.cargoStationCount ? kContainerZone : kCrewZone;
     return stavell::onStation(station, t, t, X, Y);
 }
 
-void halvo::placeBox(int station, const QString& text, bool information)
+void FreighterWindow::placeBox(int station, const QString& text, bool information)
 {
     // Placed by the aircraft picture's text height, which keeps its design font.
     const double half = Picture2->TextHeight(text) / 2;
@@ -235,7 +235,7 @@ void halvo::placeBox(int station, const QString& text, bool information)
     Picture1->fillColor = forms::kGreen;
 }
 
-void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
+void FreighterWindow::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
 {
     float& paxWeight = state().status.paxWeight;
     std::vector<int> remembered;
@@ -265,7 +265,7 @@ void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float
                  true);
 }
 
-void halvo::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
+void FreighterWindow::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
 {
     redraw();
     for (int i = 0; i < plottedEnd(); ++i)
@@ -274,7 +274,7 @@ void halvo::Picture1_MouseMove(std::int16_t, std::int16_t, float X, float Y)
     cargocheck(0);
 }
 
-void halvo::nopass()
+void FreighterWindow::nopass()
 {
     const auto& layout = state().layout;
     float passengers = 0;
@@ -289,7 +289,7 @@ void halvo::nopass()
     state().status.occupiedCargoCount = containers;
 }
 
-void halvo::cargocheck(double mode)
+void FreighterWindow::cargocheck(double mode)
 {
     auto& warnings = stations().stationWarning;
     for (QString& w : warnings)
@@ -311,22 +311,22 @@ void halvo::cargocheck(double mode)
     }
 }
 
-void halvo::mnulight_Click()
+void FreighterWindow::mnulight_Click()
 {
     autoLoad(kLightShare, true);
 }
 
-void halvo::mnumed_Click()
+void FreighterWindow::mnumed_Click()
 {
     autoLoad(kMediumShare, false);
 }
 
-void halvo::mnuheav_Click()
+void FreighterWindow::mnuheav_Click()
 {
     autoLoad(kHeavyShare, false);
 }
 
-void halvo::autoLoad(double share, bool clearAll)
+void FreighterWindow::autoLoad(double share, bool clearAll)
 {
     freighterAutoLoad(state(), share, clearAll, {kCentreFirst, kCentreLast, kMainDeckLast});
     cargocheck(0);
