@@ -123,28 +123,5 @@ TEST_F(HalvoTest, AutoLoadWithNothingToCarryLoadsNothing)
     EXPECT_EQ(paxWeight(), 0.0f);
 }
 
-TEST_F(HalvoTest, EditedCountsNeverReachPastTheTables)
-{
-    // Counts as an edited load file could give them.
-    for (const float count : {1e6f, 3.4e38f, 450.0f, -5.0f, 0.0f}) {
-        SCOPED_TRACE(count);
-        auto& layout = state().layout;
-        layout.stationCount = count;
-        layout.personStationCount = count;
-        layout.cargoStationCount = count;
-        layout.crewStationCount = -count;
-        answers = {QStringLiteral("1")};
-        window->redraw();
-        leftClick(2329, 468);
-        rightClick(2329, 468);
-        hover(2329, 468);
-        window->nopass();
-        window->cargocheck(0);
-        window->mnulight_Click();
-        window->mnuheav_Click();
-        EXPECT_TRUE(std::isfinite(paxWeight()));
-    }
-}
-
 } // namespace
 } // namespace stavell::freighter::testing

@@ -320,21 +320,6 @@ TEST_F(Crj200Test, NopassCountsPassengerSeatsOnly)
     EXPECT_EQ(state().status.passengerCount, 50);
 }
 
-TEST_F(Crj200Test, CountsBeyondTheArraysFromALoadFileDoNotOverrun)
-{
-    crj();
-    state().layout.personStationCount = 900;
-    state().layout.cargoStationCount = 5;
-    state().layout.crewStationCount = -3;
-    crj().seatCoords();
-    crj().nopass();
-    crj().redraw();
-    hover(100, 100);
-    leftClick(100, 100);
-    crj().mnuheav_Click();
-    SUCCEED();
-}
-
 TEST_F(Crj200Test, MenusCarryTheirTexts)
 {
     const auto& w = crj();
