@@ -9,6 +9,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
+#include "support/ScriptedPrompts.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -83,7 +86,7 @@ protected:
         forms::resetRnd();
         forms::setSecondsSource([] { return 37; });
         forms::setTodaySource([] { return QDate(2024, 3, 5); });
-        forms::setInputBoxHandler([](const QString&, const QString&, const QString&) { return QString(); });
+        testsupport::scriptPrompts(noAnswers_, prompts_); // every prompt cancelled
         forms::setMessageHandler([this](const QString&, const QString& text) {
             QString shown = text;
             shown.replace(QDir::toNativeSeparators(dir_.path()), QStringLiteral("<dir>"));
@@ -182,6 +185,8 @@ protected:
 
     QTemporaryDir dir_;
     QString previous_;
+    std::deque<QString> noAnswers_;
+    std::vector<testsupport::Prompt> prompts_;
     QStringList out_;
 };
 

@@ -1,5 +1,6 @@
 #include "freighter/Freighter.h"
 #include "freighter/FreighterWindow.h"
+#include "support/ScriptedPrompts.h"
 
 #include "core/LoadWindows.h"
 #include "core/MainWindow.h"
@@ -21,10 +22,7 @@ protected:
     {
         WorkingFolderTest::SetUp();
         registerWindows();
-        forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString& def) {
-            prompted << prompt + QLatin1Char('|') + title + QLatin1Char('|') + def;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
+        testsupport::scriptPrompts(answers, prompts);
         simulatorWith({QStringLiteral("dc10")}, {QStringLiteral("DC-10-30F,dc10")});
     }
 
@@ -55,7 +53,7 @@ protected:
 
     FreighterWindow* window = nullptr;
     QStringList answers;
-    QStringList prompted;
+    std::vector<testsupport::Prompt> prompts;
 };
 
 TEST_F(FreighterEndToEnd, ChooseLoadSaveAndReopen)
@@ -70,7 +68,7 @@ TEST_F(FreighterEndToEnd, ChooseLoadSaveAndReopen)
     answers << QStringLiteral("5000") << QStringLiteral("190.4");
     w.Picture1_MouseDown(1, 0, 2329, 468); // Container 1L
     w.Picture1_MouseDown(1, 0, 1398, 780); // Pilot
-    EXPECT_EQ(prompted, QStringList({QStringLiteral("Container 1L weight in lbs|Pax Details|3500"),
+    EXPECT_EQ(testsupport::promptLines(prompts), QStringList({QStringLiteral("Container 1L weight in lbs|Pax Details|3500"),
                                      QStringLiteral("Pilot weight in lbs|Pax Details|0")}));
     EXPECT_EQ(w.lblpass->text(), QStringLiteral("Containers  1 / 38"));
     EXPECT_EQ(w.lblpax->text(), QStringLiteral("PAX weight =  5190 lb."));

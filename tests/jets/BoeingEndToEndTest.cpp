@@ -1,4 +1,5 @@
 #include "core/MainWindowTestSupport.h"
+#include "support/ScriptedPrompts.h"
 
 #include "jets/JetWindow.h"
 #include "jets/Jets.h"
@@ -28,14 +29,7 @@ protected:
     {
         WorkingFolderTest::SetUp();
         stavell::jets::registerWindows();
-        forms::setInputBoxHandler([this](const QString& prompt, const QString& title, const QString&) {
-            asked.push_back(prompt + QLatin1Char('|') + title);
-            if (answers.empty())
-                return QString();
-            const QString a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        testsupport::scriptPrompts(answers, prompts);
     }
     void TearDown() override
     {
@@ -56,7 +50,7 @@ protected:
     }
 
     std::deque<QString> answers;
-    std::vector<QString> asked;
+    std::vector<testsupport::Prompt> prompts;
 };
 
 TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
@@ -91,9 +85,9 @@ TEST_F(BoeingEndToEndTest, LoadSeatsAndAHoldThenSaveIntoTheSimulator)
     clickStation(0);   // Passenger 1A
     clickStation(129); // Co-Pilot
     clickStation(134); // forward hold
-    EXPECT_EQ(asked, (std::vector<QString>{"Passenger 1A weight in lbs|Pax Details",
-                                           "Co-Pilot weight in lbs|Pax Details",
-                                           "Lower Deck Cargo Forward weight in lbs|Cargo details"}));
+    EXPECT_EQ(testsupport::promptLines(prompts),
+              (QStringList{"Passenger 1A weight in lbs|Pax Details|170", "Co-Pilot weight in lbs|Pax Details|170",
+                           "Lower Deck Cargo Forward weight in lbs|Cargo details|1000"}));
     EXPECT_EQ(jet().lblpax->text(), QStringLiteral("PAX weight =  1850 lb."));
     EXPECT_EQ(jet().lblpass->text(), QStringLiteral("Passengers  1 / 128"));
 

@@ -1,5 +1,6 @@
 #include "regional/Crj200.h"
 #include "regional/Regional.h"
+#include "support/ScriptedPrompts.h"
 
 #include "core/LoadWindows.h"
 #include "core/MainWindow.h"
@@ -23,13 +24,7 @@ protected:
     {
         WorkingFolderTest::SetUp();
         stavell::regional::registerCrj200Window();
-        forms::setInputBoxHandler([this](const QString& prompt, const QString&, const QString&) {
-            asked << prompt;
-            const QString a = answers.empty() ? QString() : answers.front();
-            if (!answers.empty())
-                answers.pop_front();
-            return a;
-        });
+        testsupport::scriptPrompts(answers, prompts);
     }
 
     void TearDown() override
@@ -43,7 +38,7 @@ protected:
     QString aircraftCfg() const { return simFolder() + QStringLiteral("/aircraft/crj/aircraft.cfg"); }
 
     std::deque<QString> answers;
-    QStringList asked;
+    std::vector<testsupport::Prompt> prompts;
 };
 
 TEST_F(Crj200EndToEnd, AdjustLoadAndSaveWritesAllFiftyThreeStations)
@@ -64,7 +59,7 @@ TEST_F(Crj200EndToEnd, AdjustLoadAndSaveWritesAllFiftyThreeStations)
     crj->Picture2_MouseDown(1, 0, 2705, 145);  // Passenger 1D
     crj->Picture2_MouseDown(1, 0, 6935, 685);  // Passenger 13B
     crj->Picture2_MouseDown(1, 0, 7464, 505);  // the hold
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("Pilot weight in lbs"), QStringLiteral("Passenger 1D weight in lbs"),
+    EXPECT_EQ(testsupport::promptTexts(prompts), (QStringList{QStringLiteral("Pilot weight in lbs"), QStringLiteral("Passenger 1D weight in lbs"),
                                   QStringLiteral("Passenger 13B weight in lbs"),
                                   QStringLiteral("Cargo weight in lbs")}));
     EXPECT_EQ(state().status.paxWeight, 1515.5f);

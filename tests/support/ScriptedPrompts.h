@@ -3,6 +3,7 @@
 #include "forms/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,6 +29,24 @@ void scriptPrompts(Queue& answers, std::vector<Prompt>& prompts)
         answers.pop_front();
         return a;
     });
+}
+
+// The prompts asked, as "prompt|title|default".
+inline QStringList promptLines(const std::vector<Prompt>& prompts)
+{
+    QStringList lines;
+    for (const Prompt& p : prompts)
+        lines << p.prompt + QLatin1Char('|') + p.title + QLatin1Char('|') + p.defaultAnswer;
+    return lines;
+}
+
+// The prompts' texts only.
+inline QStringList promptTexts(const std::vector<Prompt>& prompts)
+{
+    QStringList texts;
+    for (const Prompt& p : prompts)
+        texts << p.prompt;
+    return texts;
 }
 
 } // namespace testsupport
