@@ -48,17 +48,22 @@ int pixelIndex(double p)
     return static_cast<int>(std::floor(std::clamp(p, -kFarPixels, kFarPixels)));
 }
 
-QPen outlinePen(int color)
+// The tool of a colour from a few kept ones, made when none is of that colour.
+template <typename Tool, typename Cache, typename Make>
+const Tool& byColour(Cache& cache, int color, Make make)
 {
-    QPen pen(toQColor(color), 0); // cosmetic: one pixel, both ends drawn
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
-}
-
-void prepare(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
+    for (std::size_t i = 0; i < cache.used; ++i)
+        if (cache.tools[i].first == color)
+            return cache.tools[i].second;
+    std::size_t slot = cache.used;
+    if (cache.used < cache.tools.size()) {
+        ++cache.used;
+    } else {
+        slot = cache.next;
+        cache.next = (cache.next + 1) % cache.tools.size();
+    }
+    cache.tools[slot] = {color, make(color)};
+    return cache.tools[slot].second;
 }
 
 int buttonCode(Qt::MouseButtons buttons)
@@ -125,11 +130,82 @@ void PictureBox::paintBackground(QImage* target) const
     }
 }
 
+const QImage& PictureBox::image() const
+{
+    // What is handed out is shared until the next drawing call, which copies it first.
+    endPainting();
+    return image_;
+}
+
+QPainter& PictureBox::painter()
+{
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        fontOnPainter_ = false;
+    }
+    return painter_;
+}
+
+void PictureBox::endPainting() const
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PictureBox::changed()
+{
+    if (repaintAsked_)
+        return;
+    repaintAsked_ = true;
+    update();
+}
+
+void PictureBox::fontChanged()
+{
+    fontOnPainter_ = false;
+    metrics_.reset();
+}
+
+const QFontMetrics& PictureBox::metrics() const
+{
+    if (!metrics_)
+        metrics_.emplace(font_, &image_);
+    return *metrics_;
+}
+
+const QPen& PictureBox::outlinePen(int color)
+{
+    return byColour<QPen>(outlinePens_, color, [](int c) {
+        QPen pen(toQColor(c), 0); // cosmetic: one pixel, both ends drawn
+        pen.setCapStyle(Qt::SquareCap);
+        return pen;
+    });
+}
+
+const QPen& PictureBox::textPen(int color)
+{
+    return byColour<QPen>(textPens_, color, [](int c) { return QPen(toQColor(c)); });
+}
+
+const QBrush& PictureBox::interiorBrush()
+{
+    static const QBrush none(Qt::NoBrush);
+    if (fillStyle == FillSolid)
+        return byColour<QBrush>(solidBrushes_, fillColor, [](int c) { return QBrush(toQColor(c)); });
+    if (fillStyle == FillDiagonalCross)
+        return byColour<QBrush>(hatchBrushes_, fillColor, [](int c) { return hatchBrush(c); });
+    return none;
+}
+
 void PictureBox::ensureImage()
 {
     const QSize want(std::max(1, width()), std::max(1, height()));
     if (image_.size() == want)
         return;
+    endPainting();
+    metrics_.reset();
     QImage next(want, QImage::Format_RGB32);
     next.setDotsPerMeterX(kDotsPerMeter);
     next.setDotsPerMeterY(kDotsPerMeter);
@@ -171,9 +247,29 @@ void PictureBox::setPicture(const QImage& picture)
     setBackgroundPicture(picture);
 }
 
-void PictureBox::setFontSize(double points) { font_.setPointSizeF(points); }
-void PictureBox::setFontBold(bool bold) { font_.setBold(bold); }
-void PictureBox::setFontItalic(bool italic) { font_.setItalic(italic); }
+void PictureBox::setFontSize(double points)
+{
+    if (points == font_.pointSizeF())
+        return;
+    font_.setPointSizeF(points);
+    fontChanged();
+}
+
+void PictureBox::setFontBold(bool bold)
+{
+    if (bold == font_.bold())
+        return;
+    font_.setBold(bold);
+    fontChanged();
+}
+
+void PictureBox::setFontItalic(bool italic)
+{
+    if (italic == font_.italic())
+        return;
+    font_.setItalic(italic);
+    fontChanged();
+}
 
 double PictureBox::toPixels(double v) const { return scaleMode_ == ScaleMode::Twips ? v / kTwipsPerPixel : v; }
 double PictureBox::toTwips(double v) const { return scaleMode_ == ScaleMode::Twips ? v : v * kTwipsPerPixel; }
@@ -198,40 +294,32 @@ DrawOp PictureBox::recordedOp(DrawOp::Kind kind, double x1, double y1, double x2
     return op;
 }
 
-void PictureBox::setInteriorBrush(QPainter& p) const
-{
-    if (fillStyle == FillSolid)
-        p.setBrush(toQColor(fillColor));
-    else if (fillStyle == FillDiagonalCross)
-        p.setBrush(hatchBrush(fillColor));
-    else
-        p.setBrush(Qt::NoBrush);
-}
-
 void PictureBox::cls()
 {
     ensureImage();
-    paintBackground(&image_);
+    if (background_.isNull()) {
+        image_.fill(toQColor(backColor));
+    } else {
+        endPainting();
+        paintBackground(&image_);
+    }
     currentX = 0;
     currentY = 0;
     ops_.clear();
     ops_.push_back(recordedOp(DrawOp::Clear, 0, 0, 0, 0));
-    update();
+    changed();
 }
 
 void PictureBox::line(float x1, float y1, float x2, float y2)
 {
     ensureImage();
-    {
-        QPainter p(&image_);
-        prepare(p);
-        p.setPen(outlinePen(foreColor));
-        p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
-    }
+    QPainter& p = painter();
+    p.setPen(outlinePen(foreColor));
+    p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
     ops_.push_back(recordedOp(DrawOp::Line, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
-    update();
+    changed();
 }
 
 void PictureBox::lineTo(float x2, float y2)
@@ -254,21 +342,24 @@ void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
         const int top = std::min(a.y(), b.y());
         const int right = std::max(a.x(), b.x());
         const int bottom = std::max(a.y(), b.y());
-        QPainter p(&image_);
-        prepare(p);
-        p.setPen(Qt::NoPen);
-        setInteriorBrush(p);
-        if (p.brush().style() != Qt::NoBrush)
+        static const QPen noPen(Qt::NoPen);
+        static const QBrush noBrush(Qt::NoBrush);
+        QPainter& p = painter();
+        const QBrush& inside = interiorBrush();
+        if (inside.style() != Qt::NoBrush) {
+            p.setPen(noPen);
+            p.setBrush(inside);
             p.drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
+        }
         // With a pen, a QRect outline covers left..left + width inclusive.
         p.setPen(outlinePen(foreColor));
-        p.setBrush(Qt::NoBrush);
+        p.setBrush(noBrush);
         p.drawRect(QRect(left, top, right - left, bottom - top));
     }
     ops_.push_back(recordedOp(DrawOp::Box, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
-    update();
+    changed();
 }
 
 void PictureBox::circle(float x, float y, float radius)
@@ -283,10 +374,9 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
         const QPoint c = pixelAt(x, y);
         const double r = std::fabs(toPixels(radius));
         const int rp = std::isfinite(r) ? static_cast<int>(std::lround(std::min(r, kFarPixels))) : 0;
-        QPainter p(&image_);
-        prepare(p);
+        QPainter& p = painter();
         p.setPen(outlinePen(outlineColor));
-        setInteriorBrush(p);
+        p.setBrush(interiorBrush());
         p.drawEllipse(c, rp, rp);
     }
     DrawOp op = recordedOp(DrawOp::Circle, x, y, x, y);
@@ -295,24 +385,31 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
     ops_.push_back(op);
     currentX = x;
     currentY = y;
-    update();
+    changed();
 }
 
 void PictureBox::print(const QString& text)
 {
     ensureImage();
     {
-        QPainter p(&image_);
-        prepare(p);
-        p.setFont(font_);
-        p.setPen(toQColor(foreColor));
-        const QFontMetrics fm(font_, &image_);
+        QPainter& p = painter();
+        if (!fontOnPainter_) {
+            p.setFont(font_);
+            fontOnPainter_ = true;
+        }
+        p.setPen(textPen(foreColor));
+        const QFontMetrics& fm = metrics();
         const QPoint topLeft = pixelAt(currentX, currentY);
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            QString line = lines[i];
-            line.remove(QLatin1Char('\r'));
-            p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent() + static_cast<int>(i) * fm.height()), line);
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+            p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent()), text);
+        } else {
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QString line = lines[i];
+                line.remove(QLatin1Char('\r'));
+                p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent() + static_cast<int>(i) * fm.height()),
+                           line);
+            }
         }
     }
     DrawOp op = recordedOp(DrawOp::Print, currentX, currentY, currentX, currentY);
@@ -323,12 +420,14 @@ void PictureBox::print(const QString& text)
     ops_.push_back(op);
     currentX = 0;
     currentY += static_cast<float>(TextHeight(text));
-    update();
+    changed();
 }
 
 double PictureBox::TextWidth(const QString& text) const
 {
-    const QFontMetrics fm(font_, &image_);
+    const QFontMetrics& fm = metrics();
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return fromPixels(fm.horizontalAdvance(text));
     int widest = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\r'));
@@ -339,7 +438,7 @@ double PictureBox::TextWidth(const QString& text) const
 
 double PictureBox::TextHeight(const QString& text) const
 {
-    const QFontMetrics fm(font_, &image_);
+    const QFontMetrics& fm = metrics();
     const auto lines = text.count(QLatin1Char('\n')) + 1;
     return fromPixels(static_cast<double>(fm.height()) * static_cast<double>(lines));
 }
@@ -357,23 +456,33 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     const int h = image_.height();
     if (px < 0 || py < 0 || px >= w || py >= h)
         return 0;
+    const auto pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (fillMarks_.size() != pixels || fillMark_ == 0xFF) {
+        fillMarks_.assign(pixels, 0);
+        fillMark_ = 0;
+    }
+    const std::uint8_t mark = ++fillMark_;
     const QRgb border = toQColor(borderColor).rgb();
-    auto isBorder = [&](int x, int y) {
-        return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | 0xFF000000u) == border;
-    };
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    const QRgb paint = toQColor(fillColor).rgb();
+    const bool paints = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
+    auto* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
     auto open = [&](int x, int y) {
-        return !mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] &&
-               !isBorder(x, y);
+        return fillMarks_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] !=
+                   mark &&
+               (bits[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] | 0xFF000000u) != border;
     };
 
     // Span by span: each popped seed grows into its row's run, whose neighbours above
-    // and below seed the next runs.
+    // and below seed the next runs. A run is marked and painted as soon as it is
+    // found: marked pixels are never looked at again, so the paint cannot change
+    // which pixels the fill reaches.
     int count = 0;
-    std::vector<QPoint> seeds{QPoint(px, py)};
-    while (!seeds.empty()) {
-        const QPoint s = seeds.back();
-        seeds.pop_back();
+    fillSeeds_.clear();
+    fillSeeds_.emplace_back(px, py);
+    while (!fillSeeds_.empty()) {
+        const QPoint s = fillSeeds_.back();
+        fillSeeds_.pop_back();
         const int y = s.y();
         if (!open(s.x(), y))
             continue;
@@ -383,8 +492,10 @@ int PictureBox::floodFill(int px, int py, int borderColor)
             --left;
         while (right < w - 1 && open(right + 1, y))
             ++right;
-        std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(y) * w + left, right - left + 1, std::uint8_t{1});
+        std::fill_n(fillMarks_.begin() + static_cast<std::ptrdiff_t>(y) * w + left, right - left + 1, mark);
         count += right - left + 1;
+        if (paints)
+            fillRun(y, left, right, paint);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
@@ -392,31 +503,25 @@ int PictureBox::floodFill(int px, int py, int borderColor)
             for (int x = left; x <= right; ++x) {
                 const bool o = open(x, ny);
                 if (o && !inRun)
-                    seeds.emplace_back(x, ny);
+                    fillSeeds_.emplace_back(x, ny);
                 inRun = o;
             }
         }
     }
-    fillRegionWithStyle(mask);
-    update();
+    changed();
     return count;
 }
 
-void PictureBox::fillRegionWithStyle(const std::vector<std::uint8_t>& mask)
+void PictureBox::fillRun(int y, int left, int right, QRgb color)
 {
-    if (fillStyle != FillSolid && fillStyle != FillDiagonalCross)
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    if (fillStyle == FillSolid) {
+        std::fill(row + left, row + right + 1, color);
         return;
-    const QRgb c = toQColor(fillColor).rgb();
-    const int w = image_.width();
-    const int h = image_.height();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        const std::uint8_t* m = mask.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x) {
-            if (m[x] && (fillStyle == FillSolid || hatchPixel(x, y)))
-                row[x] = c;
-        }
     }
+    for (int x = left; x <= right; ++x)
+        if (hatchPixel(x, y))
+            row[x] = color;
 }
 
 int PictureBox::pixel(double xTwips, double yTwips) const
@@ -430,6 +535,7 @@ int PictureBox::pixel(double xTwips, double yTwips) const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    repaintAsked_ = false;
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColor));
     p.drawImage(0, 0, image_);

@@ -2,16 +2,20 @@
 
 #include "Controls.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace forms {
 
@@ -114,7 +118,7 @@ public:
     int floodFill(int px, int py, int borderColor);
 
     // What is on the picture now (one pixel per 15 twips).
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     int pixel(double xTwips, double yTwips) const; // colour number at a point
     // The drawing calls since the last cls().
     const std::vector<DrawOp>& ops() const { return ops_; }
@@ -140,9 +144,21 @@ private:
     QPoint pixelAt(double x, double y) const;
     void ensureImage();
     void paintBackground(QImage* target) const;
-    void setInteriorBrush(QPainter& p) const;
-    void fillRegionWithStyle(const std::vector<std::uint8_t>& mask);
     DrawOp recordedOp(DrawOp::Kind kind, double x1, double y1, double x2, double y2) const;
+
+    // One painter stays open on the picture from the first drawing call until the
+    // picture is handed out or replaced, so a redraw's hundreds of calls share it.
+    QPainter& painter();
+    void endPainting() const;
+    // One repaint of the widget is asked for per burst of drawing; paintEvent ends it.
+    void changed();
+    void fontChanged();
+    const QFontMetrics& metrics() const;
+    // Pens and brushes by colour, as the drawing calls want them, made once.
+    const QPen& outlinePen(int color);
+    const QPen& textPen(int color);
+    const QBrush& interiorBrush(); // by fill style and colour
+    void fillRun(int y, int left, int right, QRgb color);
 
     QImage image_;
     QImage background_;
@@ -151,6 +167,29 @@ private:
     double heightTwips_ = 0;
     ScaleMode scaleMode_ = ScaleMode::Twips;
     std::vector<DrawOp> ops_;
+
+    // Declared after image_, so it ends before the picture goes.
+    mutable QPainter painter_;
+    mutable bool fontOnPainter_ = false;
+    bool repaintAsked_ = false;
+    mutable std::optional<QFontMetrics> metrics_;
+
+    template <typename Tool>
+    struct ByColour {
+        std::array<std::pair<int, Tool>, 4> tools{};
+        std::size_t used = 0;
+        std::size_t next = 0;
+    };
+    ByColour<QPen> outlinePens_;
+    ByColour<QPen> textPens_;
+    ByColour<QBrush> solidBrushes_;
+    ByColour<QBrush> hatchBrushes_;
+
+    // Flood fill scratch: a pixel belongs to the current fill when its mark is
+    // fillMark_; marks from earlier fills are stale, so nothing needs clearing.
+    std::vector<std::uint8_t> fillMarks_;
+    std::uint8_t fillMark_ = 0;
+    std::vector<QPoint> fillSeeds_;
 };
 
 } // namespace forms
