@@ -310,12 +310,43 @@ void PictureBox::cls()
     changed();
 }
 
+bool PictureBox::inside(int left, int top, int right, int bottom) const
+{
+    return left >= 0 && top >= 0 && right < image_.width() && bottom < image_.height();
+}
+
+void PictureBox::fillPixels(int left, int top, int right, int bottom, QRgb color, bool hatched)
+{
+    for (int y = top; y <= bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        if (!hatched) {
+            std::fill(row + left, row + right + 1, color);
+            continue;
+        }
+        for (int x = left; x <= right; ++x)
+            if (hatchPixel(x, y))
+                row[x] = color;
+    }
+}
+
 void PictureBox::line(float x1, float y1, float x2, float y2)
 {
     ensureImage();
-    QPainter& p = painter();
-    p.setPen(outlinePen(foreColor));
-    p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
+    const QPoint a = pixelAt(x1, y1);
+    const QPoint b = pixelAt(x2, y2);
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int right = std::max(a.x(), b.x());
+    const int bottom = std::max(a.y(), b.y());
+    // A level or upright segment inside the picture is its run of pixels, both ends
+    // included, as the painter sets them; slanted ones are left to the painter.
+    if ((left == right) != (top == bottom) && inside(left, top, right, bottom)) {
+        fillPixels(left, top, right, bottom, toQColor(foreColor).rgb(), false);
+    } else {
+        QPainter& p = painter();
+        p.setPen(outlinePen(foreColor));
+        p.drawLine(a, b);
+    }
     ops_.push_back(recordedOp(DrawOp::Line, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
@@ -342,6 +373,22 @@ void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
         const int top = std::min(a.y(), b.y());
         const int right = std::max(a.x(), b.x());
         const int bottom = std::max(a.y(), b.y());
+        if (left < right && top < bottom && inside(left, top, right, bottom)) {
+            // Inside the picture the painter's pixels are plain: the interior by the
+            // fill style, then the outline's four runs over it.
+            if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
+                fillPixels(left, top, right, bottom, toQColor(fillColor).rgb(), fillStyle == FillDiagonalCross);
+            const QRgb outline = toQColor(foreColor).rgb();
+            fillPixels(left, top, right, top, outline, false);
+            fillPixels(left, bottom, right, bottom, outline, false);
+            fillPixels(left, top, left, bottom, outline, false);
+            fillPixels(right, top, right, bottom, outline, false);
+            ops_.push_back(recordedOp(DrawOp::Box, x1, y1, x2, y2));
+            currentX = x2;
+            currentY = y2;
+            changed();
+            return;
+        }
         static const QPen noPen(Qt::NoPen);
         static const QBrush noBrush(Qt::NoBrush);
         QPainter& p = painter();
@@ -495,7 +542,7 @@ int PictureBox::floodFill(int px, int py, int borderColor)
         std::fill_n(fillMarks_.begin() + static_cast<std::ptrdiff_t>(y) * w + left, right - left + 1, mark);
         count += right - left + 1;
         if (paints)
-            fillRun(y, left, right, paint);
+            fillPixels(left, y, right, y, paint, fillStyle == FillDiagonalCross);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
@@ -510,18 +557,6 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     }
     changed();
     return count;
-}
-
-void PictureBox::fillRun(int y, int left, int right, QRgb color)
-{
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    if (fillStyle == FillSolid) {
-        std::fill(row + left, row + right + 1, color);
-        return;
-    }
-    for (int x = left; x <= right; ++x)
-        if (hatchPixel(x, y))
-            row[x] = color;
 }
 
 int PictureBox::pixel(double xTwips, double yTwips) const

@@ -158,7 +158,9 @@ private:
     const QPen& outlinePen(int color);
     const QPen& textPen(int color);
     const QBrush& interiorBrush(); // by fill style and colour
-    void fillRun(int y, int left, int right, QRgb color);
+    // Pixels written straight into the picture, where that gives what the painter gives.
+    bool inside(int left, int top, int right, int bottom) const;
+    void fillPixels(int left, int top, int right, int bottom, QRgb color, bool hatched);
 
     QImage image_;
     QImage background_;
