@@ -317,8 +317,10 @@ bool PictureBox::inside(int left, int top, int right, int bottom) const
 
 void PictureBox::fillPixels(int left, int top, int right, int bottom, QRgb color, bool hatched)
 {
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = top; y <= bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         if (!hatched) {
             std::fill(row + left, row + right + 1, color);
             continue;
@@ -421,10 +423,12 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
         const QPoint c = pixelAt(x, y);
         const double r = std::fabs(toPixels(radius));
         const int rp = std::isfinite(r) ? static_cast<int>(std::lround(std::min(r, kFarPixels))) : 0;
-        QPainter& p = painter();
-        p.setPen(outlinePen(outlineColor));
-        p.setBrush(interiorBrush());
-        p.drawEllipse(c, rp, rp);
+        if (!stampCircle(c, rp, outlineColor)) {
+            QPainter& p = painter();
+            p.setPen(outlinePen(outlineColor));
+            p.setBrush(interiorBrush());
+            p.drawEllipse(c, rp, rp);
+        }
     }
     DrawOp op = recordedOp(DrawOp::Circle, x, y, x, y);
     op.radius = static_cast<float>(toTwips(radius));
@@ -488,6 +492,90 @@ double PictureBox::TextHeight(const QString& text) const
     const QFontMetrics& fm = metrics();
     const auto lines = text.count(QLatin1Char('\n')) + 1;
     return fromPixels(static_cast<double>(fm.height()) * static_cast<double>(lines));
+}
+
+const PictureBox::CircleShape& PictureBox::circleShape(int radius)
+{
+    for (const CircleShape& shape : circleShapes_)
+        if (shape.radius == radius)
+            return shape;
+    CircleShape& shape = circleShapes_[nextCircleShape_];
+    nextCircleShape_ = (nextCircleShape_ + 1) % circleShapes_.size();
+    shape = CircleShape();
+    shape.radius = radius;
+
+    // Drawn in three colours on a canvas with a margin: the outline alone, then
+    // outline and fill together, which shows where each is drawn last.
+    const int margin = 2;
+    const int side = 2 * (radius + margin) + 1;
+    const QPoint centre(radius + margin, radius + margin);
+    const QRgb empty = qRgb(0, 0, 0);
+    const QRgb outline = qRgb(255, 0, 0);
+    const QRgb fill = qRgb(0, 0, 255);
+    auto draw = [&](bool withFill) {
+        QImage canvas(side, side, image_.format());
+        canvas.fill(empty);
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(outline), 0);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.setBrush(withFill ? QBrush(QColor(fill)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(centre, radius, radius);
+        p.end();
+        return canvas;
+    };
+    const QImage alone = draw(false);
+    const QImage together = draw(true);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QRgb a = alone.pixel(x, y) | 0xFF000000u;
+            const QRgb t = together.pixel(x, y) | 0xFF000000u;
+            if (a == empty && t == empty)
+                continue;
+            const bool edge = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            if (edge || (a != empty && a != outline) || (t != outline && t != fill))
+                return shape; // not the plain circle expected: the painter draws this radius
+            shape.pixels.push_back({x - centre.x(), y - centre.y(), a == outline, t == outline, t == fill});
+        }
+    }
+    shape.usable = true;
+    return shape;
+}
+
+bool PictureBox::stampCircle(QPoint centre, int radius, int outlineColor)
+{
+    constexpr int kLargestStamp = 64;
+    if (radius < 1 || radius > kLargestStamp ||
+        !inside(centre.x() - radius - 2, centre.y() - radius - 2, centre.x() + radius + 2, centre.y() + radius + 2))
+        return false;
+    const CircleShape& shape = circleShape(radius);
+    if (!shape.usable)
+        return false;
+    const QRgb outline = toQColor(outlineColor).rgb();
+    const QRgb inside = toQColor(fillColor).rgb();
+    const bool filled = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const CircleShape::Pixel& px : shape.pixels) {
+        const int x = centre.x() + px.dx;
+        const int y = centre.y() + px.dy;
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+        if (!filled) {
+            if (px.outlineAlone)
+                pixel = outline;
+            continue;
+        }
+        // A gap of the hatch shows what was there: the outline when it lies under the fill.
+        const bool fillShows = fillStyle == FillSolid || hatchPixel(x, y);
+        if (px.outlineOnFill)
+            pixel = outline;
+        else if (px.fill && fillShows)
+            pixel = inside;
+        else if (px.fill && px.outlineAlone)
+            pixel = outline;
+    }
+    return true;
 }
 
 int PictureBox::floodFill(int px, int py, int borderColor)

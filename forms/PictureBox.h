@@ -161,6 +161,25 @@ private:
     // Pixels written straight into the picture, where that gives what the painter gives.
     bool inside(int left, int top, int right, int bottom) const;
     void fillPixels(int left, int top, int right, int bottom, QRgb color, bool hatched);
+    // A circle of whole pixels inside the picture, set pixel by pixel as the painter
+    // sets them; false when the painter must draw it.
+    bool stampCircle(QPoint centre, int radius, int outlineColor);
+
+    // The pixels the painter sets for a circle of one radius, relative to its centre:
+    // learnt once by letting it draw one, as it would anywhere else.
+    struct CircleShape {
+        struct Pixel {
+            int dx;
+            int dy;
+            bool outlineAlone;   // set by the outline when there is no fill
+            bool outlineOnFill;  // with a fill: the outline is drawn over the fill here
+            bool fill;           // with a fill: the fill is drawn here last
+        };
+        int radius = -1;
+        bool usable = false;
+        std::vector<Pixel> pixels;
+    };
+    const CircleShape& circleShape(int radius);
 
     QImage image_;
     QImage background_;
@@ -192,6 +211,9 @@ private:
     std::vector<std::uint8_t> fillMarks_;
     std::uint8_t fillMark_ = 0;
     std::vector<QPoint> fillSeeds_;
+
+    std::array<CircleShape, 4> circleShapes_;
+    std::size_t nextCircleShape_ = 0;
 };
 
 } // namespace forms

@@ -193,7 +193,7 @@ TEST(PictureBoxPixelsTest, EveryCallSetsThePixelsOfQtsAliasedPainter)
                 pic.box(x1, y1, w, h);
                 reference.box(pixelOf(x1, y1), pixelOf(x1 + w, y1 + h), pic.foreColor, pic.fillStyle, pic.fillColor);
             } else if (kind == 3) {
-                const float r = coordinate(0, 120);
+                const float r = random() % 4 ? coordinate(0, 120) : coordinate(0, 450);
                 const int outline = pick(colors);
                 pic.circle(x1, y1, r, outline);
                 reference.circle(pixelOf(x1, y1), static_cast<int>(std::lround(r / kTwipsPerPixel)), outline,
