@@ -29,6 +29,33 @@ bool hatchPixel(int x, int y)
     return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
 }
 
+// The picture's pixels for one drawing call (the image may move between calls).
+struct Pixels {
+    QRgb* bits;
+    qsizetype stride; // pixels per row
+
+    explicit Pixels(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits()))
+        , stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
+    {
+    }
+    QRgb* row(int y) const { return bits + y * stride; }
+};
+
+void fillPixels(const Pixels& pixels, int left, int top, int right, int bottom, QRgb color, bool hatched)
+{
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* row = pixels.row(y);
+        if (!hatched) {
+            std::fill(row + left, row + right + 1, color);
+            continue;
+        }
+        for (int x = left; x <= right; ++x)
+            if (hatchPixel(x, y))
+                row[x] = color;
+    }
+}
+
 QBrush hatchBrush(int color)
 {
     QImage tile(8, 8, QImage::Format_ARGB32);
@@ -315,22 +342,6 @@ bool PictureBox::inside(int left, int top, int right, int bottom) const
     return left >= 0 && top >= 0 && right < image_.width() && bottom < image_.height();
 }
 
-void PictureBox::fillPixels(int left, int top, int right, int bottom, QRgb color, bool hatched)
-{
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    for (int y = top; y <= bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        if (!hatched) {
-            std::fill(row + left, row + right + 1, color);
-            continue;
-        }
-        for (int x = left; x <= right; ++x)
-            if (hatchPixel(x, y))
-                row[x] = color;
-    }
-}
-
 void PictureBox::line(float x1, float y1, float x2, float y2)
 {
     ensureImage();
@@ -343,7 +354,7 @@ void PictureBox::line(float x1, float y1, float x2, float y2)
     // A level or upright segment inside the picture is its run of pixels, both ends
     // included, as the painter sets them; slanted ones are left to the painter.
     if ((left == right) != (top == bottom) && inside(left, top, right, bottom)) {
-        fillPixels(left, top, right, bottom, toQColor(foreColor).rgb(), false);
+        fillPixels(Pixels(image_), left, top, right, bottom, toQColor(foreColor).rgb(), false);
     } else {
         QPainter& p = painter();
         p.setPen(outlinePen(foreColor));
@@ -378,13 +389,14 @@ void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
         if (left < right && top < bottom && inside(left, top, right, bottom)) {
             // Inside the picture the painter's pixels are plain: the interior by the
             // fill style, then the outline's four runs over it.
+            const Pixels pixels(image_);
             if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
-                fillPixels(left, top, right, bottom, toQColor(fillColor).rgb(), fillStyle == FillDiagonalCross);
+                fillPixels(pixels, left, top, right, bottom, toQColor(fillColor).rgb(), fillStyle == FillDiagonalCross);
             const QRgb outline = toQColor(foreColor).rgb();
-            fillPixels(left, top, right, top, outline, false);
-            fillPixels(left, bottom, right, bottom, outline, false);
-            fillPixels(left, top, left, bottom, outline, false);
-            fillPixels(right, top, right, bottom, outline, false);
+            fillPixels(pixels, left, top, right, top, outline, false);
+            fillPixels(pixels, left, bottom, right, bottom, outline, false);
+            fillPixels(pixels, left, top, left, bottom, outline, false);
+            fillPixels(pixels, right, top, right, bottom, outline, false);
             ops_.push_back(recordedOp(DrawOp::Box, x1, y1, x2, y2));
             currentX = x2;
             currentY = y2;
@@ -555,12 +567,11 @@ bool PictureBox::stampCircle(QPoint centre, int radius, int outlineColor)
     const QRgb outline = toQColor(outlineColor).rgb();
     const QRgb inside = toQColor(fillColor).rgb();
     const bool filled = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    const Pixels pixels(image_);
     for (const CircleShape::Pixel& px : shape.pixels) {
         const int x = centre.x() + px.dx;
         const int y = centre.y() + px.dy;
-        QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+        QRgb& pixel = pixels.row(y)[x];
         if (!filled) {
             if (px.outlineAlone)
                 pixel = outline;
@@ -600,12 +611,10 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     const QRgb border = toQColor(borderColor).rgb();
     const QRgb paint = toQColor(fillColor).rgb();
     const bool paints = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
-    auto* bits = reinterpret_cast<QRgb*>(image_.bits());
-    const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
-    auto open = [&](int x, int y) {
-        return fillMarks_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] !=
-                   mark &&
-               (bits[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] | 0xFF000000u) != border;
+    const Pixels picture(image_);
+    auto marksOf = [&](int y) { return fillMarks_.data() + static_cast<std::ptrdiff_t>(y) * w; };
+    auto open = [&](const std::uint8_t* marks, const QRgb* row, int x) {
+        return marks[x] != mark && (row[x] | 0xFF000000u) != border;
     };
 
     // Span by span: each popped seed grows into its row's run, whose neighbours above
@@ -619,24 +628,28 @@ int PictureBox::floodFill(int px, int py, int borderColor)
         const QPoint s = fillSeeds_.back();
         fillSeeds_.pop_back();
         const int y = s.y();
-        if (!open(s.x(), y))
+        std::uint8_t* marks = marksOf(y);
+        const QRgb* row = picture.row(y);
+        if (!open(marks, row, s.x()))
             continue;
         int left = s.x();
         int right = s.x();
-        while (left > 0 && open(left - 1, y))
+        while (left > 0 && open(marks, row, left - 1))
             --left;
-        while (right < w - 1 && open(right + 1, y))
+        while (right < w - 1 && open(marks, row, right + 1))
             ++right;
-        std::fill_n(fillMarks_.begin() + static_cast<std::ptrdiff_t>(y) * w + left, right - left + 1, mark);
+        std::fill(marks + left, marks + right + 1, mark);
         count += right - left + 1;
         if (paints)
-            fillPixels(left, y, right, y, paint, fillStyle == FillDiagonalCross);
+            fillPixels(picture, left, y, right, y, paint, fillStyle == FillDiagonalCross);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
+            const std::uint8_t* nextMarks = marksOf(ny);
+            const QRgb* nextRow = picture.row(ny);
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
-                const bool o = open(x, ny);
+                const bool o = open(nextMarks, nextRow, x);
                 if (o && !inRun)
                     fillSeeds_.emplace_back(x, ny);
                 inRun = o;

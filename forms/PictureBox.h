@@ -160,7 +160,6 @@ private:
     const QBrush& interiorBrush(); // by fill style and colour
     // Pixels written straight into the picture, where that gives what the painter gives.
     bool inside(int left, int top, int right, int bottom) const;
-    void fillPixels(int left, int top, int right, int bottom, QRgb color, bool hatched);
     // A circle of whole pixels inside the picture, set pixel by pixel as the painter
     // sets them; false when the painter must draw it.
     bool stampCircle(QPoint centre, int radius, int outlineColor);
