@@ -17,15 +17,22 @@ namespace {
 void BM_ShowStatus767(benchmark::State& state)
 {
     stavell::LoadWindow& window = bench::fullyLoadedWindow("B767-300ER");
+    // Each evaluation follows the repaint of the last one, as clicks do.
     stavell::showStatus(window);
+    bench::settle();
     std::size_t allocations = 0;
     {
         const bench::AllocationCounter counter;
         stavell::showStatus(window);
         allocations = counter.count();
     }
-    for (auto _ : state)
+    bench::settle();
+    for (auto _ : state) {
         stavell::showStatus(window);
+        state.PauseTiming();
+        bench::settle();
+        state.ResumeTiming();
+    }
 
     // Seven labels always, the warning once for the zero-fuel weight and once more
     // when out of balance.

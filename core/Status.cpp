@@ -15,7 +15,7 @@
 namespace stavell {
 namespace {
 
-const QString kLb = QStringLiteral(" lb.");
+const QLatin1String kLb(" lb.");
 
 bool showsContainers(const QString& key)
 {
@@ -55,6 +55,7 @@ void showStatus(LoadWindow& window)
     LoadState& st = state();
     const AircraftLimits& lim = st.limits;
     const StationLayout& lay = st.layout;
+    // A label's text is made, in one piece, only when it changes.
     const StationTable& stations = st.stations;
     LoadStatus& status = st.status;
 
@@ -63,8 +64,8 @@ void showStatus(LoadWindow& window)
         forms::setForeColor(window.lblpax, forms::kRed);
         forms::setForeColor(window.warning, forms::kRed);
         window.warning->setVisible(true);
-        window.warning->setText(forms::screenF0(lim.maxZeroFuelWeight) +
-                                QStringLiteral(" lb Max. Zero Fuel Weight Exceeded"));
+        forms::setCaption(window.warning, {forms::WholeNumber(lim.maxZeroFuelWeight).text(),
+                                           QLatin1String(" lb Max. Zero Fuel Weight Exceeded")});
     } else {
         window.warning->setVisible(false);
         forms::setForeColor(window.warning, forms::kBlack);
@@ -77,23 +78,26 @@ void showStatus(LoadWindow& window)
         status.allowableFuel = lim.fuelCapacity;
 
     const float total = lim.basicOperatingWeight + status.paxWeight + status.allowableFuel;
-    window.lblbow->setText(basicOperatingWeightLine(lim.basicOperatingWeight));
-    window.lblpax->setText(paxWeightLine(status.paxWeight));
-    window.lblmf->setText(allowableFuelLine(status.allowableFuel));
-    window.lbltot->setText(totalWeightLine(total));
+    setBasicOperatingWeightLine(window.lblbow, lim.basicOperatingWeight);
+    setPaxWeightLine(window.lblpax, status.paxWeight);
+    setAllowableFuelLine(window.lblmf, status.allowableFuel);
+    setTotalWeightLine(window.lbltot, total);
 
     window.nopass();
 
     if (showsContainers(typeKey())) {
         const float positions = lay.cargoStationCount - lay.holdCount;
-        window.lblpass->setText(QStringLiteral("Containers  ") + forms::screenF0(status.occupiedCargoCount) +
-                                QStringLiteral(" / ") + forms::screenF0(positions));
+        forms::setCaption(window.lblpass, {QLatin1String("Containers  "),
+                                           forms::WholeNumber(status.occupiedCargoCount).text(), QLatin1String(" / "),
+                                           forms::WholeNumber(positions).text()});
     } else {
-        window.lblpass->setText(QStringLiteral("Passengers  ") + forms::screenF0(status.passengerCount) +
-                                QStringLiteral(" / ") + forms::screenF0(lay.maxPassengers));
+        forms::setCaption(window.lblpass, {QLatin1String("Passengers  "), forms::WholeNumber(status.passengerCount).text(),
+                                           QLatin1String(" / "), forms::WholeNumber(lay.maxPassengers).text()});
     }
-    window.lblmaxtow->setText(QStringLiteral("Max takeoff weight  ") + forms::screenF0(lim.maxTakeoffWeight) + kLb);
-    window.lblmaxfuel->setText(QStringLiteral("Fuel capacity  ") + forms::screenF0(lim.fuelCapacity) + kLb);
+    forms::setCaption(window.lblmaxtow,
+                      {QLatin1String("Max takeoff weight  "), forms::WholeNumber(lim.maxTakeoffWeight).text(), kLb});
+    forms::setCaption(window.lblmaxfuel,
+                      {QLatin1String("Fuel capacity  "), forms::WholeNumber(lim.fuelCapacity).text(), kLb});
 
     // A fixed range, not the type's stations: entries an earlier type left above the
     // current type's last station still widen the extents.

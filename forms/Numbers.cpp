@@ -93,10 +93,25 @@ QString formatFixed(double v, int decimals, QChar decimalPoint)
     return out;
 }
 
-QString f0(double v) { return formatFixed(v, 0); }
+WholeNumber::WholeNumber(double v)
+{
+    // Rounding to a whole number is exact, halves away from zero, so below 2^63 the
+    // integer's digits are the exact rounding's digits; -0 and -0.4 give "0".
+    if (std::isfinite(v) && std::fabs(v) < 9.2e18) {
+        const auto whole = static_cast<long long>(std::round(v));
+        size_ = std::to_chars(chars_.data(), chars_.data() + chars_.size(), whole).ptr - chars_.data();
+        return;
+    }
+    const QByteArray slow = formatFixed(v, 0).toLatin1();
+    size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
+    std::copy_n(slow.constData(), size_, chars_.data());
+}
+
+QString f0(double v) { return QString(WholeNumber(v).text()); }
 QString f1(double v) { return formatFixed(v, 1); }
 
-QString screenF0(double v) { return formatFixed(v, 0, QLocale().decimalPoint().at(0)); }
+// A whole number has no decimal point to localise.
+QString screenF0(double v) { return f0(v); }
 QString screenF1(double v) { return formatFixed(v, 1, QLocale().decimalPoint().at(0)); }
 
 double roundHalfEven(double v, int decimals)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +13,19 @@ namespace forms {
 // Fixed-point text of v with `decimals` digits, halves rounded away from zero.
 // Rounds the exact binary value, so 2.675 (stored as 2.67499...) gives "2.67".
 QString formatFixed(double v, int decimals, QChar decimalPoint = QLatin1Char('.'));
+
+// The text f0 gives, held in place: a label's text can take it in without a string
+// of its own for the number.
+class WholeNumber {
+public:
+    explicit WholeNumber(double v);
+    QLatin1String text() const { return QLatin1String(chars_.data(), size_); }
+
+private:
+    // Room for every double's whole-number text (the largest has 309 digits).
+    std::array<char, 328> chars_{};
+    qsizetype size_ = 0;
+};
 
 // Whole number and one decimal, halves away from zero, "." as the point: files.
 QString f0(double v);

@@ -186,7 +186,11 @@ void PictureBox::changed()
     if (repaintAsked_)
         return;
     repaintAsked_ = true;
-    update();
+    // A region kept for the whole widget is handed on as it is; a rectangle would
+    // become a new region at every request.
+    if (wholeWidget_.boundingRect() != rect())
+        wholeWidget_ = QRegion(rect());
+    update(wholeWidget_);
 }
 
 void PictureBox::fontChanged()

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -192,6 +193,7 @@ private:
     mutable QPainter painter_;
     mutable bool fontOnPainter_ = false;
     bool repaintAsked_ = false;
+    QRegion wholeWidget_;
     mutable std::optional<QFontMetrics> metrics_;
 
     template <typename Tool>

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace forms;
 
@@ -135,6 +138,33 @@ TEST(Numbers, FixedTextsRoundTheExactValueHalvesAwayFromZero)
     for (const auto& c : cases) {
         EXPECT_EQ(f0(c.v), QString::fromLatin1(c.f0)) << c.v;
         EXPECT_EQ(f1(c.v), QString::fromLatin1(c.f1)) << c.v;
+    }
+}
+
+TEST(Numbers, WholeNumberTextIsTheExactRoundingOfEveryDouble)
+{
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, 4503599627370495.5,
+                                  9007199254740993.0, 9.2e18, -9.2e18, 9.3e18, 1e300, -1e300,
+                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    // Random doubles over every magnitude, and halves around the weights shown.
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(bits % 1000000) - 500000) / 2);
+        values.push_back(static_cast<double>(static_cast<float>(bits % 100000000) / 256.0f));
+    }
+    for (const double v : values) {
+        const QString exact = formatFixed(v, 0);
+        ASSERT_EQ(QString(WholeNumber(v).text()), exact) << v;
+        ASSERT_EQ(f0(v), exact) << v;
+        ASSERT_EQ(screenF0(v), exact) << v;
     }
 }
 
