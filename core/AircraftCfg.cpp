@@ -4,6 +4,7 @@
 #include "forms/Random.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace stavell {
 namespace {
@@ -61,13 +62,19 @@ int sectionLength(const QList<QByteArray>& lines)
 CfgBuffer readCfgBuffer(const QByteArray& fileData)
 {
     CfgBuffer cfg;
-    cfg.cfgLines = fileData.split('\n');
-    if (!cfg.cfgLines.isEmpty() && cfg.cfgLines.back().isEmpty())
-        cfg.cfgLines.removeLast(); // the last line end, or an empty file
-    for (QByteArray& line : cfg.cfgLines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // Thousands of lines: each one a view into the kept file rather than a copy of its own.
+    cfg.cfgBytes = fileData;
+    const char* const begin = cfg.cfgBytes.constData();
+    const char* const end = begin + cfg.cfgBytes.size();
+    cfg.cfgLines.reserve(cfg.cfgBytes.count('\n') + 3);
+    for (const char* line = begin; line < end;) {
+        const auto* newline = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        const char* lineEnd = newline ? newline : end;
+        const char* textEnd = lineEnd > line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+        cfg.cfgLines.append(QByteArray::fromRawData(line, textEnd - line));
+        line = newline ? newline + 1 : end;
     }
+    // A file ending in a line end ends there; an empty file has no line.
     cfg.sectionLineCount = static_cast<float>(sectionLength(cfg.cfgLines));
     if (cfg.sectionLineCount == 0) {
         cfg.cfgLines.append(QByteArray());
@@ -167,6 +174,12 @@ QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
 {
     QByteArray out;
     const int count = std::min(cfg.cfgLineCount, static_cast<int>(cfg.cfgLines.size()));
+    qsizetype size = 0;
+    for (int i = 0; i < count; ++i)
+        size += cfg.cfgLines[i].size() + 2;
+    for (const QByteArray& row : section)
+        size += row.size() + 2;
+    out.reserve(size); // an upper bound: the old section's lines go
     bool replaced = false;
     for (int i = 0; i < count; ++i) {
         const QByteArray& line = cfg.cfgLines[i];

@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -114,10 +116,55 @@ QString f1(double v) { return formatFixed(v, 1); }
 QString screenF0(double v) { return f0(v); }
 QString screenF1(double v) { return formatFixed(v, 1, QLocale().decimalPoint().at(0)); }
 
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// With v = m / 2^shift (m below 2^53), v * 10^decimals = m * 10^decimals / 2^shift:
+// the product is exact in 128 bits, so the rounding is decided on its low bits. Only
+// when the rounded digits fit a double exactly; nullopt otherwise.
+std::optional<double> roundHalfEvenExactly(double v, int decimals)
+{
+    if (decimals < 0 || decimals > 15)
+        return std::nullopt;
+    const double a = std::fabs(v);
+    if (a == 0)
+        return 0.0;
+    int e = 0;
+    const double fraction = std::frexp(a, &e);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - e;
+    if (shift <= 0)
+        return v; // a whole number already
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    if (shift >= 127)
+        return 0.0; // below 2^-74 before scaling: far below one half of the last digit
+    const Wide q = static_cast<Wide>(m) * scale;
+    Wide whole = q >> shift;
+    const Wide rest = q - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0))
+        ++whole;
+    if (whole >= (static_cast<Wide>(1) << 53))
+        return std::nullopt;
+    // Both exact, so the quotient is the double nearest the rounded decimal, as reading
+    // its digits gives.
+    const double r = static_cast<double>(whole) / static_cast<double>(scale);
+    if (r == 0)
+        return 0.0;
+    return std::signbit(v) ? -r : r;
+}
+
+} // namespace
+
 double roundHalfEven(double v, int decimals)
 {
     if (!std::isfinite(v))
         return v;
+    if (const std::optional<double> quick = roundHalfEvenExactly(v, decimals))
+        return *quick;
     std::string digits = roundDecimal(v, decimals, Tie::ToEven);
     double r = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), r);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iomanip>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -165,6 +168,74 @@ TEST(Numbers, WholeNumberTextIsTheExactRoundingOfEveryDouble)
         ASSERT_EQ(QString(WholeNumber(v).text()), exact) << v;
         ASSERT_EQ(f0(v), exact) << v;
         ASSERT_EQ(screenF0(v), exact) << v;
+    }
+}
+
+namespace {
+
+// The exact decimal expansion of v rounded at `decimals`, halves to even, read back.
+double exactHalfEven(double v, int decimals)
+{
+    std::array<char, 1500> buf{}; // 309 whole digits at most, the point, 1100 decimals
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed, 1100).ptr;
+    std::string s(buf.data(), end);
+    const auto point = s.find('.');
+    std::string kept = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
+    const std::string rest = s.substr(point + 1 + static_cast<std::size_t>(decimals));
+    const bool above = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    const bool tie = rest[0] == '5' && !above;
+    if (above || (tie && (kept.back() - '0') % 2 == 1)) {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i)
+            kept[static_cast<std::size_t>(i)] = '0';
+        if (i < 0)
+            kept = "1" + kept;
+        else
+            ++kept[static_cast<std::size_t>(i)];
+    }
+    // Digits times 10^-decimals.
+    const std::string text = kept + "e-" + std::to_string(decimals);
+    double r = 0;
+    std::from_chars(text.data(), text.data() + text.size(), r);
+    return r == 0 ? 0.0 : std::copysign(r, v);
+}
+
+} // namespace
+
+// Random positions and weights of every size, and the halves between decimals.
+TEST(Numbers, RoundHalfEvenIsTheExactRoundingOfEveryDouble)
+{
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    auto next = [&] {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        return bits;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(next() % 5);
+        const std::uint64_t r = next();
+        double v = 0;
+        switch (r % 4) {
+        case 0: // any bit pattern
+            std::memcpy(&v, &bits, sizeof v);
+            break;
+        case 1: // a float, as the tables hold
+            v = static_cast<double>(static_cast<float>(static_cast<std::int64_t>(r % 20000000) - 10000000) / 1024.0f);
+            break;
+        case 2: // a half of the last kept digit, where one exists in binary
+            v = static_cast<double>(static_cast<std::int64_t>(r % 200001) - 100000) / std::ldexp(1.0, decimals + 1);
+            break;
+        default: // large
+            v = std::ldexp(static_cast<double>(r >> 11), static_cast<int>(r % 40));
+            break;
+        }
+        if (!std::isfinite(v))
+            continue;
+        const double got = roundHalfEven(v, decimals);
+        const double want = exactHalfEven(v, decimals);
+        ASSERT_TRUE(got == want && std::signbit(got) == std::signbit(want))
+            << std::setprecision(17) << v << " at " << decimals << ": " << got << " instead of " << want;
     }
 }
 
