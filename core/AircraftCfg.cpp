@@ -43,9 +43,18 @@ int clampedCount(float count)
 
 bool isSectionHeader(QByteArrayView line)
 {
-    for (qsizetype i = 0; i + kHeaderLength <= line.size(); ++i) {
-        if (line[i] == '[' && qstrnicmp(line.data() + i, kHeader, static_cast<size_t>(kHeaderLength)) == 0)
+    // Most lines hold no bracket at all: look for one rather than at every byte.
+    if (line.size() < kHeaderLength)
+        return false;
+    const char* at = line.data();
+    const char* const last = line.data() + line.size() - kHeaderLength;
+    while (at <= last) {
+        at = static_cast<const char*>(std::memchr(at, '[', static_cast<std::size_t>(last - at + 1)));
+        if (!at)
+            return false;
+        if (qstrnicmp(at, kHeader, static_cast<size_t>(kHeaderLength)) == 0)
             return true;
+        ++at;
     }
     return false;
 }
@@ -66,7 +75,6 @@ CfgBuffer readCfgBuffer(const QByteArray& fileData)
     cfg.cfgBytes = fileData;
     const char* const begin = cfg.cfgBytes.constData();
     const char* const end = begin + cfg.cfgBytes.size();
-    cfg.cfgLines.reserve(cfg.cfgBytes.count('\n') + 3);
     for (const char* line = begin; line < end;) {
         const auto* newline = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
         const char* lineEnd = newline ? newline : end;
@@ -179,23 +187,30 @@ QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
         size += cfg.cfgLines[i].size() + 2;
     for (const QByteArray& row : section)
         size += row.size() + 2;
-    out.reserve(size); // an upper bound: the old section's lines go
+    // Written in place into room for every line; the old section's lines go, so the
+    // text ends up shorter.
+    out.resize(size);
+    char* at = out.data();
+    auto put = [&at](const QByteArray& line) {
+        std::memcpy(at, line.constData(), static_cast<std::size_t>(line.size()));
+        at += line.size();
+        *at++ = '\r';
+        *at++ = '\n';
+    };
     bool replaced = false;
     for (int i = 0; i < count; ++i) {
         const QByteArray& line = cfg.cfgLines[i];
-        out += line;
-        out += "\r\n";
+        put(line);
         if (replaced || !isSectionHeader(line))
             continue;
         replaced = true;
-        for (const QByteArray& row : section) {
-            out += row;
-            out += "\r\n";
-        }
+        for (const QByteArray& row : section)
+            put(row);
         // The rest of the old section goes; when the header was appended there is none.
         if (cfg.sectionLineCount > 0)
             i += static_cast<int>(cfg.sectionLineCount) - 1;
     }
+    out.truncate(at - out.constData());
     return out;
 }
 

@@ -185,14 +185,17 @@ std::int16_t nearestInt16(double v)
     return static_cast<std::int16_t>(r);
 }
 
+ShortestText::ShortestText(float v)
+{
+    size_ = std::to_chars(chars_.data(), chars_.data() + chars_.size(), v, std::chars_format::fixed).ptr -
+            chars_.data();
+    if (text() == QLatin1String("-0"))
+        size_ = std::copy_n("0", 1, chars_.data()) - chars_.data();
+}
+
 QString shortestText(float v)
 {
-    std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
-    QString s = QString::fromLatin1(buf.data(), static_cast<int>(res.ptr - buf.data()));
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
+    return QString(ShortestText(v).text());
 }
 
 namespace {

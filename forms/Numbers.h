@@ -44,6 +44,17 @@ std::int16_t nearestInt16(double v);
 // Plain decimal text of a single, shortest form that reads back to the same single.
 QString shortestText(float v);
 
+// The same text held in place, for texts made of many numbers.
+class ShortestText {
+public:
+    explicit ShortestText(float v);
+    QLatin1String text() const { return QLatin1String(chars_.data(), size_); }
+
+private:
+    std::array<char, 64> chars_{}; // the longest, the smallest single, has 47
+    qsizetype size_ = 0;
+};
+
 // The leading number of a typed answer: blanks and tabs, an optional sign, digits
 // with an optional "." and fraction (".5" and "5." count), an optional exponent;
 // whatever follows is ignored ("95abc" and "95,6" are 95). "." is the decimal mark
