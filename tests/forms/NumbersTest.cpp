@@ -173,8 +173,9 @@ TEST(Numbers, WholeNumberTextIsTheExactRoundingOfEveryDouble)
 
 namespace {
 
-// The exact decimal expansion of v rounded at `decimals`, halves to even, read back.
-double exactHalfEven(double v, int decimals)
+// The exact decimal expansion of |v| rounded at `decimals`, as digits with a point when
+// there are decimals.
+std::string exactRounded(double v, int decimals, bool halvesToEven)
 {
     std::array<char, 1500> buf{}; // 309 whole digits at most, the point, 1100 decimals
     const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed, 1100).ptr;
@@ -184,7 +185,7 @@ double exactHalfEven(double v, int decimals)
     const std::string rest = s.substr(point + 1 + static_cast<std::size_t>(decimals));
     const bool above = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
     const bool tie = rest[0] == '5' && !above;
-    if (above || (tie && (kept.back() - '0') % 2 == 1)) {
+    if (above || (tie && (!halvesToEven || (kept.back() - '0') % 2 == 1))) {
         int i = static_cast<int>(kept.size()) - 1;
         for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i)
             kept[static_cast<std::size_t>(i)] = '0';
@@ -193,17 +194,25 @@ double exactHalfEven(double v, int decimals)
         else
             ++kept[static_cast<std::size_t>(i)];
     }
-    // Digits times 10^-decimals.
-    const std::string text = kept + "e-" + std::to_string(decimals);
+    if (decimals == 0)
+        return kept;
+    const std::size_t whole = kept.size() - static_cast<std::size_t>(decimals);
+    return kept.substr(0, whole) + "." + kept.substr(whole);
+}
+
+double exactHalfEven(double v, int decimals)
+{
+    const std::string digits = exactRounded(v, decimals, true);
     double r = 0;
-    std::from_chars(text.data(), text.data() + text.size(), r);
+    std::from_chars(digits.data(), digits.data() + digits.size(), r);
     return r == 0 ? 0.0 : std::copysign(r, v);
 }
 
 } // namespace
 
-// Random positions and weights of every size, and the halves between decimals.
-TEST(Numbers, RoundHalfEvenIsTheExactRoundingOfEveryDouble)
+// Random positions and weights of every size, and the halves between decimals: both
+// roundings decided on the exact value.
+TEST(Numbers, FixedTextsAndHalfEvenAreTheExactRoundingOfEveryDouble)
 {
     std::uint64_t bits = 0x2545F4914F6CDD1Du;
     auto next = [&] {
@@ -232,6 +241,10 @@ TEST(Numbers, RoundHalfEvenIsTheExactRoundingOfEveryDouble)
         }
         if (!std::isfinite(v))
             continue;
+        const std::string away = exactRounded(v, decimals, false);
+        const bool zero = away.find_first_not_of("0.") == std::string::npos;
+        const std::string text = (std::signbit(v) && !zero ? "-" : "") + away;
+        ASSERT_EQ(formatFixed(v, decimals).toStdString(), text) << std::setprecision(17) << v << " at " << decimals;
         const double got = roundHalfEven(v, decimals);
         const double want = exactHalfEven(v, decimals);
         ASSERT_TRUE(got == want && std::signbit(got) == std::signbit(want))
