@@ -29,6 +29,13 @@ bool hatchPixel(int x, int y)
     return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
 }
 
+// toQColor(color).rgb(), without the QColor.
+QRgb rgbOf(int color)
+{
+    const auto c = static_cast<unsigned>(color);
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
 // The picture's pixels for one drawing call (the image may move between calls).
 struct Pixels {
     QRgb* bits;
@@ -358,7 +365,7 @@ void PictureBox::line(float x1, float y1, float x2, float y2)
     // A level or upright segment inside the picture is its run of pixels, both ends
     // included, as the painter sets them; slanted ones are left to the painter.
     if ((left == right) != (top == bottom) && inside(left, top, right, bottom)) {
-        fillPixels(Pixels(image_), left, top, right, bottom, toQColor(foreColor).rgb(), false);
+        fillPixels(Pixels(image_), left, top, right, bottom, rgbOf(foreColor), false);
     } else {
         QPainter& p = painter();
         p.setPen(outlinePen(foreColor));
@@ -395,8 +402,8 @@ void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
             // fill style, then the outline's four runs over it.
             const Pixels pixels(image_);
             if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
-                fillPixels(pixels, left, top, right, bottom, toQColor(fillColor).rgb(), fillStyle == FillDiagonalCross);
-            const QRgb outline = toQColor(foreColor).rgb();
+                fillPixels(pixels, left, top, right, bottom, rgbOf(fillColor), fillStyle == FillDiagonalCross);
+            const QRgb outline = rgbOf(foreColor);
             fillPixels(pixels, left, top, right, top, outline, false);
             fillPixels(pixels, left, bottom, right, bottom, outline, false);
             fillPixels(pixels, left, top, left, bottom, outline, false);
@@ -552,7 +559,13 @@ const PictureBox::CircleShape& PictureBox::circleShape(int radius)
             const bool edge = x == 0 || y == 0 || x == side - 1 || y == side - 1;
             if (edge || (a != empty && a != outline) || (t != outline && t != fill))
                 return shape; // not the plain circle expected: the painter draws this radius
-            shape.pixels.push_back({x - centre.x(), y - centre.y(), a == outline, t == outline, t == fill});
+            const CircleShape::Pixel px{x - centre.x(), y - centre.y(), a == outline};
+            if (a == outline)
+                shape.outlineAlone.push_back(px);
+            if (t == outline)
+                shape.outlineOverFill.push_back(px);
+            else if (t == fill)
+                shape.fillOverOutline.push_back(px);
         }
     }
     shape.usable = true;
@@ -568,27 +581,28 @@ bool PictureBox::stampCircle(QPoint centre, int radius, int outlineColor)
     const CircleShape& shape = circleShape(radius);
     if (!shape.usable)
         return false;
-    const QRgb outline = toQColor(outlineColor).rgb();
-    const QRgb inside = toQColor(fillColor).rgb();
-    const bool filled = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
+    const QRgb outline = rgbOf(outlineColor);
+    const QRgb inside = rgbOf(fillColor);
     const Pixels pixels(image_);
-    for (const CircleShape::Pixel& px : shape.pixels) {
-        const int x = centre.x() + px.dx;
-        const int y = centre.y() + px.dy;
-        QRgb& pixel = pixels.row(y)[x];
-        if (!filled) {
-            if (px.outlineAlone)
-                pixel = outline;
-            continue;
-        }
-        // A gap of the hatch shows what was there: the outline when it lies under the fill.
-        const bool fillShows = fillStyle == FillSolid || hatchPixel(x, y);
-        if (px.outlineOnFill)
-            pixel = outline;
-        else if (px.fill && fillShows)
-            pixel = inside;
-        else if (px.fill && px.outlineAlone)
-            pixel = outline;
+    auto at = [&](const CircleShape::Pixel& px) -> QRgb& { return pixels.row(centre.y() + px.dy)[centre.x() + px.dx]; };
+    if (fillStyle != FillSolid && fillStyle != FillDiagonalCross) {
+        for (const CircleShape::Pixel& px : shape.outlineAlone)
+            at(px) = outline;
+        return true;
+    }
+    for (const CircleShape::Pixel& px : shape.outlineOverFill)
+        at(px) = outline;
+    if (fillStyle == FillSolid) {
+        for (const CircleShape::Pixel& px : shape.fillOverOutline)
+            at(px) = inside;
+        return true;
+    }
+    // A gap of the hatch shows what was there: the outline where it lies under the fill.
+    for (const CircleShape::Pixel& px : shape.fillOverOutline) {
+        if (hatchPixel(centre.x() + px.dx, centre.y() + px.dy))
+            at(px) = inside;
+        else if (px.outlineBeneath)
+            at(px) = outline;
     }
     return true;
 }
@@ -612,8 +626,8 @@ int PictureBox::floodFill(int px, int py, int borderColor)
         fillMark_ = 0;
     }
     const std::uint8_t mark = ++fillMark_;
-    const QRgb border = toQColor(borderColor).rgb();
-    const QRgb paint = toQColor(fillColor).rgb();
+    const QRgb border = rgbOf(borderColor);
+    const QRgb paint = rgbOf(fillColor);
     const bool paints = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
     const Pixels picture(image_);
     auto marksOf = [&](int y) { return fillMarks_.data() + static_cast<std::ptrdiff_t>(y) * w; };
@@ -622,22 +636,23 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     };
 
     // Span by span: each popped seed grows into its row's run, whose neighbours above
-    // and below seed the next runs. A run is marked and painted as soon as it is
-    // found: marked pixels are never looked at again, so the paint cannot change
-    // which pixels the fill reaches.
+    // and below seed the next runs; the run a seed came from is all marked, so that
+    // stretch of its row is not looked at again. A run is marked and painted as soon
+    // as it is found: marked pixels are never looked at again, so the paint cannot
+    // change which pixels the fill reaches.
     int count = 0;
     fillSeeds_.clear();
-    fillSeeds_.emplace_back(px, py);
+    fillSeeds_.push_back({px, py, -1, 0, -1});
     while (!fillSeeds_.empty()) {
-        const QPoint s = fillSeeds_.back();
+        const FillSeed s = fillSeeds_.back();
         fillSeeds_.pop_back();
-        const int y = s.y();
+        const int y = s.y;
         std::uint8_t* marks = marksOf(y);
         const QRgb* row = picture.row(y);
-        if (!open(marks, row, s.x()))
+        if (!open(marks, row, s.x))
             continue;
-        int left = s.x();
-        int right = s.x();
+        int left = s.x;
+        int right = s.x;
         while (left > 0 && open(marks, row, left - 1))
             --left;
         while (right < w - 1 && open(marks, row, right + 1))
@@ -651,12 +666,20 @@ int PictureBox::floodFill(int px, int py, int borderColor)
                 continue;
             const std::uint8_t* nextMarks = marksOf(ny);
             const QRgb* nextRow = picture.row(ny);
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool o = open(nextMarks, nextRow, x);
-                if (o && !inRun)
-                    fillSeeds_.emplace_back(x, ny);
-                inRun = o;
+            auto scan = [&](int from, int to) {
+                bool inRun = false;
+                for (int x = from; x <= to; ++x) {
+                    const bool o = open(nextMarks, nextRow, x);
+                    if (o && !inRun)
+                        fillSeeds_.push_back({x, ny, y, left, right});
+                    inRun = o;
+                }
+            };
+            if (ny == s.fromY) {
+                scan(left, std::min(right, s.fromLeft - 1));
+                scan(std::max(left, s.fromRight + 1), right);
+            } else {
+                scan(left, right);
             }
         }
     }

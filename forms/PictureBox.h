@@ -171,13 +171,13 @@ private:
         struct Pixel {
             int dx;
             int dy;
-            bool outlineAlone;   // set by the outline when there is no fill
-            bool outlineOnFill;  // with a fill: the outline is drawn over the fill here
-            bool fill;           // with a fill: the fill is drawn here last
+            bool outlineBeneath; // the outline is drawn here too
         };
         int radius = -1;
         bool usable = false;
-        std::vector<Pixel> pixels;
+        std::vector<Pixel> outlineAlone;    // the outline, when there is no fill
+        std::vector<Pixel> outlineOverFill; // with a fill: the outline drawn last
+        std::vector<Pixel> fillOverOutline; // with a fill: the fill drawn last
     };
     const CircleShape& circleShape(int radius);
 
@@ -211,7 +211,14 @@ private:
     // fillMark_; marks from earlier fills are stale, so nothing needs clearing.
     std::vector<std::uint8_t> fillMarks_;
     std::uint8_t fillMark_ = 0;
-    std::vector<QPoint> fillSeeds_;
+    struct FillSeed {
+        int x;
+        int y;
+        int fromY; // the row of the run that found it, and that run's ends
+        int fromLeft;
+        int fromRight;
+    };
+    std::vector<FillSeed> fillSeeds_;
 
     std::array<CircleShape, 4> circleShapes_;
     std::size_t nextCircleShape_ = 0;
