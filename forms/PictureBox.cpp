@@ -166,9 +166,20 @@ void PictureBox::paintBackground(QImage* target) const
 
 const QImage& PictureBox::image() const
 {
+    paintPendingBackground();
     // What is handed out is shared until the next drawing call, which copies it first.
     endPainting();
     return image_;
+}
+
+void PictureBox::paintPendingBackground() const
+{
+    if (!pendingBackground_)
+        return;
+    auto* self = const_cast<PictureBox*>(this);
+    self->background_ = std::exchange(pendingBackground_, nullptr)();
+    endPainting();
+    self->paintBackground(&self->image_);
 }
 
 QPainter& PictureBox::painter()
@@ -239,6 +250,7 @@ const QBrush& PictureBox::interiorBrush()
 
 void PictureBox::ensureImage()
 {
+    paintPendingBackground();
     const QSize want(std::max(1, width()), std::max(1, height()));
     if (image_.size() == want)
         return;
@@ -263,8 +275,24 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::setBackgroundPicture(const QImage& picture)
 {
+    pendingBackground_ = nullptr;
     background_ = picture;
     cls();
+}
+
+void PictureBox::setBackgroundPicture(std::function<QImage()> make)
+{
+    // As cls() after the picture, but the clearing paint waits for the picture.
+    pendingBackground_ = nullptr;
+    ensureImage();
+    endPainting();
+    background_ = QImage();
+    pendingBackground_ = std::move(make);
+    currentX = 0;
+    currentY = 0;
+    ops_.clear();
+    ops_.push_back(recordedOp(DrawOp::Clear, 0, 0, 0, 0));
+    changed();
 }
 
 bool PictureBox::loadPicture(const QString& path)
@@ -689,6 +717,7 @@ int PictureBox::floodFill(int px, int py, int borderColor)
 
 int PictureBox::pixel(double xTwips, double yTwips) const
 {
+    paintPendingBackground();
     const int x = pixelIndex(xTwips / kTwipsPerPixel);
     const int y = pixelIndex(yTwips / kTwipsPerPixel);
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
@@ -698,6 +727,7 @@ int PictureBox::pixel(double xTwips, double yTwips) const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    paintPendingBackground();
     repaintAsked_ = false;
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColor));

@@ -15,7 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -65,11 +67,15 @@ public:
 
     // A picture drawn at its own size from the top-left corner; clearing keeps it.
     void setBackgroundPicture(const QImage& picture);
+    // The same with a picture made only when the box's pixels are first wanted: a
+    // window built hidden does not render its drawing until it is shown or read.
+    void setBackgroundPicture(std::function<QImage()> make);
     // Loads an image file as the box's picture (empty picture when the file is
     // missing or unreadable); the file name's letter case is ignored, as on the
     // simulator's file system. Returns whether it loaded.
     bool loadPicture(const QString& path);
     void setPicture(const QImage& picture);
+    void setPicture(std::function<QImage()> make) { setBackgroundPicture(std::move(make)); }
 
     int foreColor = kBlack;
     int backColor = kWhite;
@@ -144,6 +150,8 @@ private:
     double fromPixels(double v) const;
     QPoint pixelAt(double x, double y) const;
     void ensureImage();
+    // Paints a background picture that is still to be made; logically const.
+    void paintPendingBackground() const;
     void paintBackground(QImage* target) const;
     DrawOp recordedOp(DrawOp::Kind kind, double x1, double y1, double x2, double y2) const;
 
@@ -188,6 +196,7 @@ private:
     double heightTwips_ = 0;
     ScaleMode scaleMode_ = ScaleMode::Twips;
     std::vector<DrawOp> ops_;
+    mutable std::function<QImage()> pendingBackground_;
 
     // Declared after image_, so it ends before the picture goes.
     mutable QPainter painter_;

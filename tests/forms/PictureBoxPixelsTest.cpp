@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -220,6 +221,50 @@ TEST(PictureBoxPixelsTest, EveryCallSetsThePixelsOfQtsAliasedPainter)
             ASSERT_EQ(at, -1) << "kind " << kind << ", first difference at pixel (" << at % 60 << ", " << at / 60
                               << ")";
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A background picture made when first wanted gives the same pixels as one given at
+// once, whatever comes first: drawing, reading, clearing or a repaint on the screen;
+// and it is made once, not before.
+TEST(PictureBoxPixelsTest, APictureMadeWhenWantedIsTheSameAsOneGivenAtOnce)
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(QColor(10, 120, 200));
+    picture.setPixel(3, 4, qRgb(250, 0, 0));
+    const std::vector<std::function<void(PictureBox&)>> firsts = {
+        [](PictureBox& p) { p.line(0, 0, 600, 300); },
+        [](PictureBox& p) { (void)p.image(); },
+        [](PictureBox& p) { (void)p.pixel(45, 60); },
+        [](PictureBox& p) { p.cls(); },
+        [](PictureBox& p) { p.grab(); },
+    };
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        SCOPED_TRACE(i);
+        PictureBox given;
+        PictureBox made;
+        for (PictureBox* p : {&given, &made})
+            p->setTwipsGeometry(0, 0, 900, 600);
+        int making = 0;
+        given.setBackgroundPicture(picture);
+        made.setBackgroundPicture([&] {
+            ++making;
+            return picture;
+        });
+        EXPECT_EQ(making, 0);
+        EXPECT_EQ(made.ops().size(), 1u);
+        for (PictureBox* p : {&given, &made}) {
+            firsts[i](*p);
+            p->fillStyle = FillSolid;
+            p->box(150, 150, 150, 90);
+        }
+        EXPECT_EQ(making, 1);
+        EXPECT_EQ(firstDifference(made.image(), given.image()), -1);
+        EXPECT_EQ(made.grab().toImage(), given.grab().toImage());
     }
 }
 
