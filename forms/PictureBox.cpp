@@ -295,17 +295,44 @@ void PictureBox::setBackgroundPicture(std::function<QImage()> make)
     changed();
 }
 
+namespace {
+
+QString pictureFile(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return path;
+    const QFileInfo info(path);
+    return findFile(path.contains(QLatin1Char('/')) ? info.path() : QString(), info.fileName());
+}
+
+} // namespace
+
 bool PictureBox::loadPicture(const QString& path)
 {
-    QString found = path;
-    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
-        const QFileInfo info(path);
-        found = findFile(path.contains(QLatin1Char('/')) ? info.path() : QString(), info.fileName());
-    }
+    const QString found = pictureFile(path);
     QImage picture;
     const bool ok = !found.isEmpty() && picture.load(found);
     setPicture(ok ? picture : QImage());
     return ok;
+}
+
+void PictureBox::loadPictureWhenWanted(const QString& path)
+{
+    // The file is read now, as it is at this moment; only decoding it waits.
+    const QString found = pictureFile(path);
+    QByteArray data;
+    if (found.isEmpty() || !readWholeFile(found, &data, nullptr)) {
+        setPicture(QImage());
+        return;
+    }
+    const QByteArray format = QFileInfo(found).suffix().toLatin1();
+    setPicture([data, format] {
+        QImage picture;
+        // As QImage::load: the format the name suggests first, then whatever the data is.
+        if (!picture.loadFromData(data, format.constData()))
+            picture.loadFromData(data);
+        return picture;
+    });
 }
 
 void PictureBox::setPicture(const QImage& picture)

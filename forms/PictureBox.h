@@ -74,6 +74,9 @@ public:
     // missing or unreadable); the file name's letter case is ignored, as on the
     // simulator's file system. Returns whether it loaded.
     bool loadPicture(const QString& path);
+    // The same for a box whose window may stay hidden: the file is read at once, its
+    // picture decoded when the box's pixels are first wanted.
+    void loadPictureWhenWanted(const QString& path);
     void setPicture(const QImage& picture);
     void setPicture(std::function<QImage()> make) { setBackgroundPicture(std::move(make)); }
 

@@ -133,7 +133,7 @@ void halvo::Form_Load()
 {
     stations().stationWeight.fill(0);
     // Without the picture the box stays blank; the window works the same.
-    Picture2->loadPicture(QLatin1String(kPictureFile));
+    Picture2->loadPictureWhenWanted(QLatin1String(kPictureFile));
     Picture1->cls();
     if (typeKey() == QLatin1String(kTypeKey)) {
         setWindowTitle(QStringLiteral("Halvo DC-10-30F"));

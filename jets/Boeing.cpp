@@ -296,7 +296,7 @@ void Boeing::Form_Load()
 
     const QString key = typeKey();
     if (const JetType* type = typeFor(key)) {
-        Picture2->loadPicture(key + QStringLiteral(".gif"));
+        Picture2->loadPictureWhenWanted(key + QStringLiteral(".gif"));
         setWindowTitle(key);
         type->setUp(drawScale_);
     }

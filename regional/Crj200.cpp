@@ -219,7 +219,7 @@ void CRJ200::buildMenus()
 
 void CRJ200::Form_Load()
 {
-    Picture1->loadPicture(QStringLiteral("CRJ200.gif"));
+    Picture1->loadPictureWhenWanted(QStringLiteral("CRJ200.gif"));
 
     LoadState& st = state();
     st.limits = kLimits;

@@ -215,7 +215,7 @@ void LabelWindow::storeTypeData()
 
 void LabelWindow::Form_Load()
 {
-    aircraftPicture->loadPicture(type_.pictureFile);
+    aircraftPicture->loadPictureWhenWanted(type_.pictureFile);
     storeTypeData();
     for (int i = 0; i < stationTotal(); ++i) {
         Shape1[static_cast<std::size_t>(i)]->hide();

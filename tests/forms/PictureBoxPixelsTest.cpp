@@ -2,9 +2,11 @@
 #include "forms/Fonts.h"
 #include "forms/PictureBox.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +268,38 @@ TEST(PictureBoxPixelsTest, APictureMadeWhenWantedIsTheSameAsOneGivenAtOnce)
         EXPECT_EQ(firstDifference(made.image(), given.image()), -1);
         EXPECT_EQ(made.grab().toImage(), given.grab().toImage());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A picture decoded when wanted is the one the file held when it was loaded, as a
+// picture loaded at once; a missing file gives an empty box either way.
+TEST(PictureBoxPixelsTest, APictureDecodedWhenWantedIsTheFileAsItWasLoaded)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Plane.png"));
+    QImage picture(40, 25, QImage::Format_RGB32);
+    picture.fill(QColor(0, 90, 30));
+    picture.setPixel(7, 9, qRgb(255, 255, 0));
+    ASSERT_TRUE(picture.save(path));
+
+    PictureBox now;
+    PictureBox later;
+    for (PictureBox* p : {&now, &later})
+        p->setTwipsGeometry(0, 0, 750, 450);
+    EXPECT_TRUE(now.loadPicture(folder.filePath(QStringLiteral("plane.PNG"))));
+    later.loadPictureWhenWanted(folder.filePath(QStringLiteral("plane.PNG")));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(firstDifference(later.image(), now.image()), -1);
+    EXPECT_EQ(later.pixel(7 * 15, 9 * 15), fromQColor(QColor(255, 255, 0)));
+
+    now.loadPicture(path);
+    later.loadPictureWhenWanted(path);
+    EXPECT_EQ(firstDifference(later.image(), now.image()), -1);
+    EXPECT_EQ(later.pixel(7 * 15, 9 * 15), kWhite);
 }
 
 } // namespace
