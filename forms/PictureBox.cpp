@@ -445,37 +445,31 @@ void PictureBox::box(float x, float y, float w, float h)
 void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
 {
     ensureImage();
-    {
-        const QPoint a = pixelAt(x1, y1);
-        const QPoint b = pixelAt(x2, y2);
-        const int left = std::min(a.x(), b.x());
-        const int top = std::min(a.y(), b.y());
-        const int right = std::max(a.x(), b.x());
-        const int bottom = std::max(a.y(), b.y());
-        if (left < right && top < bottom && inside(left, top, right, bottom)) {
-            // Inside the picture the painter's pixels are plain: the interior by the
-            // fill style, then the outline's four runs over it.
-            const Pixels pixels(image_);
-            if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
-                fillPixels(pixels, left, top, right, bottom, rgbOf(fillColor), fillStyle == FillDiagonalCross);
-            const QRgb outline = rgbOf(foreColor);
-            fillPixels(pixels, left, top, right, top, outline, false);
-            fillPixels(pixels, left, bottom, right, bottom, outline, false);
-            fillPixels(pixels, left, top, left, bottom, outline, false);
-            fillPixels(pixels, right, top, right, bottom, outline, false);
-            ops_.push_back(recordedOp(DrawOp::Box, x1, y1, x2, y2));
-            currentX = x2;
-            currentY = y2;
-            changed();
-            return;
-        }
+    const QPoint a = pixelAt(x1, y1);
+    const QPoint b = pixelAt(x2, y2);
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int right = std::max(a.x(), b.x());
+    const int bottom = std::max(a.y(), b.y());
+    if (left < right && top < bottom && inside(left, top, right, bottom)) {
+        // Inside the picture the painter's pixels are plain: the interior by the fill
+        // style, then the outline's four runs over it.
+        const Pixels pixels(image_);
+        if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
+            fillPixels(pixels, left, top, right, bottom, rgbOf(fillColor), fillStyle == FillDiagonalCross);
+        const QRgb outline = rgbOf(foreColor);
+        fillPixels(pixels, left, top, right, top, outline, false);
+        fillPixels(pixels, left, bottom, right, bottom, outline, false);
+        fillPixels(pixels, left, top, left, bottom, outline, false);
+        fillPixels(pixels, right, top, right, bottom, outline, false);
+    } else {
         static const QPen noPen(Qt::NoPen);
         static const QBrush noBrush(Qt::NoBrush);
         QPainter& p = painter();
-        const QBrush& inside = interiorBrush();
-        if (inside.style() != Qt::NoBrush) {
+        const QBrush& brush = interiorBrush();
+        if (brush.style() != Qt::NoBrush) {
             p.setPen(noPen);
-            p.setBrush(inside);
+            p.setBrush(brush);
             p.drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
         }
         // With a pen, a QRect outline covers left..left + width inclusive.
