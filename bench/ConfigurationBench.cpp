@@ -1,6 +1,6 @@
-#include "core/Catalogue.h"
-#include "core/Configuration.h"
-#include "core/LoadState.h"
+#include "core/Application.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Files.h"

@@ -1,8 +1,9 @@
 #include "Allocations.h"
 #include "Windows.h"
 
-#include "core/LoadState.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include <QLabel>
 

@@ -1,8 +1,9 @@
 #include "Windows.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
-#include "core/Status.h"
+#include "core/LoadWindows.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
+#include "core/StatusDisplay.h"
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"

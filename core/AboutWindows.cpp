@@ -62,10 +62,10 @@ AboutWindow::AboutWindow(QWidget* parent)
 
     Label1 = addLabel(this, QStringLiteral("Stavell"), 240, 240, 4320, 615);
     Label1->setFont(serifFont(20, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Label2 = addLabel(this, QStringLiteral("Version 2.0"), 240, 900, 4320, 255);
-    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Label3 = addLabel(this,
                       QStringLiteral("Sets the passenger and cargo load of the simulator's aircraft: choose an "

@@ -1,16 +1,22 @@
 #include "Application.h"
 
-#include "Catalogue.h"
 #include "LoadWindow.h"
+#include "LoadWindows.h"
 #include "MainWindow.h"
-#include "Status.h"
+#include "StatusDisplay.h"
+#include "UserAction.h"
 
 #include "forms/PictureBox.h"
+#include "forms/Random.h"
+#include "model/Catalogue.h"
+#include "model/Configuration.h"
+#include "model/LoadState.h"
 
 namespace stavell {
 
 void selectAircraft()
 {
+    const UserAction action;
     MainWindow& main = form1();
     main.PicDHC->setVisible(true);
     const QString key = typeKey();
@@ -30,6 +36,22 @@ void selectAircraft()
 void showMainWindow()
 {
     form1().show();
+}
+
+void loadConfiguration()
+{
+    const UserAction action;
+    report(readConfiguration(state(), typeKey()));
+    if (LoadWindow* window = loadWindowFor(typeKey()))
+        showStatus(*window);
+}
+
+bool saveConfiguration()
+{
+    const UserAction action;
+    const Problems problems = writeConfiguration(state(), typeKey(), forms::today());
+    report(problems);
+    return problems.isEmpty();
 }
 
 } // namespace stavell

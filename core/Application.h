@@ -9,4 +9,12 @@ void selectAircraft();
 // Shows the main window again (a load window closing).
 void showMainWindow();
 
+// Every load window's re-load: <typeKey>.cfg and aircraft.cfg into the shared state,
+// then the status of the type's load window.
+void loadConfiguration();
+
+// Every load window's save: the load into aircraft.cfg and <typeKey>.cfg. Returns
+// whether both files were written.
+bool saveConfiguration();
+
 } // namespace stavell

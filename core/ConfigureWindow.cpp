@@ -1,15 +1,17 @@
 #include "ConfigureWindow.h"
 
 #include "ComboLists.h"
-#include "LoadState.h"
 #include "MainWindow.h"
-#include "SettingsFile.h"
+#include "UserAction.h"
+#include "model/LoadState.h"
+#include "model/SettingsFile.h"
 
 #include "forms/Controls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,7 +134,8 @@ void ConfigureWindow::Combo1_Click()
 
 void ConfigureWindow::invalid_dir_Change()
 {
-    Command1->setVisible(aircraftCfgPresent(state().settings.simFolder, invalid_dir->text()));
+    const Settings& settings = state().settings;
+    Command1->setVisible(aircraftCfgPresent(simFolderPath(settings), QFile::encodeName(invalid_dir->text())));
 }
 
 void ConfigureWindow::Command1_Click()
@@ -160,7 +163,8 @@ void ConfigureWindow::Command1_Click()
 
 void ConfigureWindow::simdir_Change()
 {
-    if (!simulatorFolderVerified(simdir->text()))
+    const UserAction action;
+    if (!simulatorFolderVerified(simFolderPath(state().settings, simdir->text())))
         return;
     Check2->setChecked(true);
     Settings& settings = state().settings;
@@ -176,6 +180,7 @@ void ConfigureWindow::simdir_Change()
 
 void ConfigureWindow::Form_Unload()
 {
+    const UserAction action;
     MainWindow& main = form1();
     Settings& settings = state().settings;
     // What could not be written stays in memory rather than being replaced by the old file.

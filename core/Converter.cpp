@@ -16,15 +16,22 @@ double valueOf(const QLineEdit* box)
     return forms::val(box->text());
 }
 
+} // namespace
+
 // A text box raises its change event only when its text really changes; that is
 // what ends the chain of nested conversions.
-void setBoxText(QLineEdit* box, const QString& text)
+void WeightConverter::setBoxText(QLineEdit* box, const QString& text)
 {
-    if (box->text() != text)
+    if (box != typing_ && box->text() != text)
         box->setText(text);
 }
 
-} // namespace
+void WeightConverter::changed(QLineEdit* box, void (WeightConverter::*handler)())
+{
+    (this->*handler)();
+    if (box == typing_)
+        typing_ = nullptr;
+}
 
 WeightConverter::WeightConverter(QWidget* parent)
     : QGroupBox(QStringLiteral("Converter"), parent)
@@ -33,7 +40,7 @@ WeightConverter::WeightConverter(QWidget* parent)
     auto label = [this](const char* name, const char* text, double left, double top, double width, double height) {
         auto* l = new QLabel(QLatin1String(text), this);
         l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         forms::place(l, left, top, width, height);
         l->installEventFilter(this);
         return l;
@@ -54,8 +61,11 @@ WeightConverter::WeightConverter(QWidget* parent)
     Textkg = box("Textkg", 240, 240, 855, 285);
     TextLB = box("TextLB", 240, 600, 855, 285);
 
-    connect(Textkg, &QLineEdit::textChanged, this, &WeightConverter::Textkg_Change);
-    connect(TextLB, &QLineEdit::textChanged, this, &WeightConverter::TextLB_Change);
+    // A keystroke's edit signal comes just before its change signal.
+    connect(Textkg, &QLineEdit::textEdited, this, [this] { typing_ = Textkg; });
+    connect(TextLB, &QLineEdit::textEdited, this, [this] { typing_ = TextLB; });
+    connect(Textkg, &QLineEdit::textChanged, this, [this] { changed(Textkg, &WeightConverter::Textkg_Change); });
+    connect(TextLB, &QLineEdit::textChanged, this, [this] { changed(TextLB, &WeightConverter::TextLB_Change); });
 }
 
 void WeightConverter::Textkg_Change()

@@ -39,6 +39,12 @@ protected:
 
 private:
     void showEdited(bool kilograms);
+    void changed(QLineEdit* box, void (WeightConverter::*handler)());
+    void setBoxText(QLineEdit* box, const QString& text);
+
+    // The box a keystroke has just changed, while the chain it started runs: the chain
+    // leaves that box alone, so the text and the caret stay where the user put them.
+    QLineEdit* typing_ = nullptr;
 };
 
 } // namespace stavell

@@ -1,7 +1,8 @@
 #include "LoadWindow.h"
 
 #include "Application.h"
-#include "Status.h"
+#include "StatusDisplay.h"
+#include "UserAction.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
@@ -24,9 +25,7 @@ LoadWindow::LoadWindow(QWidget* parent)
     client_ = new QWidget(this);
     setCentralWidget(client_);
     auto label = [this](const char* name) {
-        auto* l = new QLabel(client_);
-        l->setObjectName(QLatin1String(name));
-        return l;
+        return forms::makeLabel(client_, QLatin1String(name), QString(), 0, 0, 0, 0);
     };
     lblpax = label("lblpax");
     warning = label("warning");
@@ -54,6 +53,7 @@ void LoadWindow::setClientSize(double widthTwips, double heightTwips)
 
 void LoadWindow::Form_Unload()
 {
+    const UserAction action;
     showStatus(*this);
     selectAircraft();
     showMainWindow();
@@ -118,7 +118,7 @@ QMenu* LoadWindow::addMenu(const QString& name, const QString& caption)
 
 QAction* LoadWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler)
 {
-    QAction* item = menu->addAction(caption, this, std::move(handler));
+    QAction* item = menu->addAction(caption, this, asUserAction(std::move(handler)));
     item->setObjectName(name);
     return item;
 }

@@ -2,17 +2,18 @@
 
 #include "AboutWindows.h"
 #include "Application.h"
-#include "Catalogue.h"
 #include "ComboLists.h"
 #include "ConfigureWindow.h"
 #include "Converter.h"
-#include "LoadState.h"
 #include "LoadWindow.h"
-#include "SettingsFile.h"
-#include "WeightLines.h"
+#include "LoadWindows.h"
+#include "UserAction.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
+#include "model/SettingsFile.h"
+#include "model/WeightLines.h"
 
 #include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 
@@ -124,6 +125,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::Form_Load()
 {
+    const UserAction action;
     ConfigureWindow& configure = Form4(); // first use: created hidden, finds no entries yet
     lists::clear(configure.Combo1);
     lists::clear(configure.Combo2);
@@ -158,21 +160,18 @@ void MainWindow::Form_Load()
 
 void MainWindow::loadini(float& count)
 {
+    const UserAction action;
     lists::clear(Combo1);
 
     const SettingsFileContent content = readSettingsFile();
-    if (!content.problem.isEmpty())
-        forms::showError(QStringLiteral("Stavell"), content.problem);
+    if (content.problem)
+        report(*content.problem);
 
     Settings& settings = state().settings;
-    if (content.folderRead)
-        settings.simFolder = content.simFolder;
-    count = static_cast<float>(content.entries.size());
-    for (qsizetype i = 0; i < content.entries.size(); ++i) {
-        SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
-        e.aircraftName = content.entries[i].aircraftName;
-        e.aircraftFolder = content.entries[i].aircraftFolder;
-        e.aircraftActive = aircraftCfgPresent(settings.simFolder, e.aircraftFolder);
+    const int n = applySettings(content, settings);
+    count = static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+        const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
         if (e.aircraftActive) {
             lists::addItem(Combo1, e.aircraftName);
             Combo1->setToolTip(QStringLiteral("Select Aircraft Type"));
@@ -181,7 +180,7 @@ void MainWindow::loadini(float& count)
 
     // Setting the folder box runs its change handler, which writes the file back;
     // a file that was not read whole stays as it is until the user changes it.
-    settingsFileHeld_ = !content.problem.isEmpty();
+    settingsFileHeld_ = content.problem.has_value();
     Form4().simdir->setText(settings.simFolder);
     settingsFileHeld_ = false;
 
@@ -200,13 +199,11 @@ void MainWindow::selectFirstEntry()
 
 bool MainWindow::saveini(float count)
 {
-    const Settings& settings = state().settings;
     const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
-    QString error;
-    if (writeSettingsFile(settings.simFolder, entries, &error))
+    const std::optional<Problem> problem = writeSettingsFile(state().settings, n);
+    if (!problem)
         return true;
-    forms::showError(QStringLiteral("Stavell"), error);
+    report(*problem);
     return false;
 }
 
@@ -232,6 +229,7 @@ void MainWindow::Combo1_Validate()
 
 void MainWindow::Command2_Click()
 {
+    const UserAction action;
     LoadWindow* window = loadWindowFor(typeKey());
     if (!window)
         return;
@@ -242,6 +240,7 @@ void MainWindow::Command2_Click()
 
 void MainWindow::mnuconfigair_Click()
 {
+    const UserAction action;
     loadini(state().settings.aircraftCount);
     Form4().show();
 }

@@ -1,6 +1,6 @@
 #include "PlanDrawing.h"
 
-#include "LoadState.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Numbers.h"
@@ -98,12 +98,13 @@ LabelBox drawLabelBox(forms::PictureBox& picture, double stationX, double statio
     return drawLabelBoxAt(picture, stationX, stationY - picture.TextHeight(text) / 2, gap, text);
 }
 
-float promptWeight(int station, const QString& title, const QString& defaultAnswer)
+float promptWeight(QWidget* owner, int station, const QString& title, const QString& defaultAnswer)
 {
     const QString name = station >= 0 && station < kStationSlots
                              ? state().stations.stationName[static_cast<std::size_t>(station)]
                              : QString();
-    return static_cast<float>(forms::val(forms::inputBox(name + QStringLiteral(" weight in lbs"), title, defaultAnswer)));
+    const QString answer = forms::inputBox(owner, name + QStringLiteral(" weight in lbs"), title, defaultAnswer);
+    return static_cast<float>(forms::val(answer));
 }
 
 void drawDot(forms::PictureBox& picture, double x, double y, double radius, int fillColor, int outlineColor)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QWidget;
+
 namespace forms {
 class PictureBox;
 }
@@ -53,10 +55,10 @@ double labelLeft(double stationX, double gap, double width);
 LabelBox drawLabelBox(forms::PictureBox& picture, double stationX, double stationY, double gap, const QString& text);
 LabelBox drawLabelBoxAt(forms::PictureBox& picture, double stationX, double top, double gap, const QString& text);
 
-// Asks for station i's weight: its name followed by " weight in lbs", the title and
-// the default answer. The answer's leading number, 0 when there is none (Cancel
-// included) or when it is no weight a single can hold.
-float promptWeight(int station, const QString& title, const QString& defaultAnswer);
+// Asks for station i's weight over the window of `owner`: its name followed by
+// " weight in lbs", the title and the default answer. The answer's leading number, 0
+// when there is none (Cancel included) or when it is no weight a single can hold.
+float promptWeight(QWidget* owner, int station, const QString& title, const QString& defaultAnswer);
 
 // A disc filled solid in fillColor with its own outline colour; the fill style is
 // left solid.

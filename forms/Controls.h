@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Colors.h"
+
 #include <QColor>
 #include <QLatin1String>
 #include <QString>
@@ -20,17 +22,13 @@ int twipsToPixels(double twips);
 // Places a control by its design geometry in twips.
 void place(QWidget* widget, double left, double top, double width, double height);
 
-// Colours are numbers with red in the low byte: 255 red, 65280 green, 16711680 blue.
+// The colour numbers of Colors.h and the toolkit's colours.
 QColor toQColor(int color);
 int fromQColor(const QColor& color);
 
-inline constexpr int kBlack = 0;
-inline constexpr int kRed = 255;
-inline constexpr int kGreen = 65280;
-inline constexpr int kBlue = 16711680;
-inline constexpr int kWhite = 16777215;
-
-// A label with its design name, caption and geometry in twips.
+// A label with its design name, caption and geometry in twips. Its caption starts at
+// the top left, as the forms runtime draws it: a tall label's text stays clear of a
+// control placed over its lower part. Callers that align it otherwise keep the top.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                   double width, double height);
 

@@ -2,10 +2,231 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace forms {
+namespace {
+
+// A path with a NUL byte would name a shorter one to the system.
+bool usable(const NativePath& path)
+{
+    return !path.isEmpty() && !path.bytes().contains('\0');
+}
+
+bool statOf(const NativePath& path, struct stat* st)
+{
+    return usable(path) && ::stat(path.bytes().constData(), st) == 0;
+}
+
+bool lstatOf(const NativePath& path, struct stat* st)
+{
+    return usable(path) && ::lstat(path.bytes().constData(), st) == 0;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QString kNotRegular = QStringLiteral("not a regular file");
+
+QByteArray slashed(QByteArray path)
+{
+    path.replace('\\', '/');
+    return path;
+}
+
+// Text of a name for comparing letter case: UTF-8 when it is, else one byte a character.
+QString nameText(const QByteArray& name)
+{
+    return name.isValidUtf8() ? QString::fromUtf8(name) : QString::fromLatin1(name);
+}
+
+bool sameIgnoringCase(const QByteArray& a, const QByteArray& b)
+{
+    return a == b || nameText(a).compare(nameText(b), Qt::CaseInsensitive) == 0;
+}
+
+// The folder's entries but "." and "..", in byte order so the first match of several is
+// always the same.
+QList<QByteArray> entriesOf(const NativePath& folder)
+{
+    QList<QByteArray> names;
+    if (!usable(folder))
+        return names;
+    DIR* dir = ::opendir(folder.bytes().constData());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Reads a regular file whole, and tells its permissions. Opened without blocking, so a
+// pipe is refused rather than waited on.
+bool readRegular(const NativePath& path, QByteArray* data, mode_t* mode, QString* error)
+{
+    if (!usable(path))
+        return fail(error, systemError(ENOENT));
+    const int fd = ::open(path.bytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return fail(error, systemError(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(error, systemError(e));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, kNotRegular);
+    }
+    QByteArray out;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int e = errno;
+            ::close(fd);
+            return fail(error, systemError(e));
+        }
+        out.append(buffer, static_cast<qsizetype>(n));
+    }
+    ::close(fd);
+    *data = std::move(out);
+    if (mode)
+        *mode = st.st_mode & 0777;
+    return true;
+}
+
+// Empty when all of data went out, else why not.
+QString writeAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        const QString part = QStringLiteral("only %1 of %2 bytes could be written").arg(done).arg(data.size());
+        if (n == 0)
+            return part;
+        const QString why = systemError(errno);
+        return done == 0 ? why : part + QStringLiteral(": ") + why;
+    }
+    return QString();
+}
+
+// A new file beside `target`, named after it, created with the default permissions.
+int createTemporary(const QByteArray& target, QByteArray* name, QString* error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0)
+                fail(error, systemError(errno));
+            return fd;
+        }
+    }
+    fail(error, systemError(EEXIST));
+    return -1;
+}
+
+bool writeReplacing(const NativePath& path, const QByteArray& data, std::optional<mode_t> mode, QString* error)
+{
+    if (!usable(path))
+        return fail(error, systemError(ENOENT));
+    QByteArray target = path.bytes();
+    struct stat st {};
+    if (lstatOf(path, &st)) {
+        if (S_ISLNK(st.st_mode)) {
+            // Through a link the file it points to is written, and the link stays.
+            if (!statOf(path, &st) || !S_ISREG(st.st_mode))
+                return fail(error, kNotRegular);
+            char* real = ::realpath(path.bytes().constData(), nullptr);
+            if (!real)
+                return fail(error, systemError(errno));
+            target = QByteArray(real);
+            std::free(real);
+        } else if (!S_ISREG(st.st_mode)) {
+            return fail(error, kNotRegular);
+        }
+        if (!mode)
+            mode = st.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        return fail(error, systemError(errno));
+    }
+
+    QByteArray temporary;
+    const int fd = createTemporary(target, &temporary, error);
+    if (fd < 0)
+        return false;
+    const auto abandon = [&](const QString& why) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return fail(error, why);
+    };
+    if (mode && ::fchmod(fd, *mode) != 0)
+        return abandon(systemError(errno));
+    if (const QString why = writeAll(fd, data); !why.isEmpty())
+        return abandon(why);
+    if (::fsync(fd) != 0)
+        return abandon(systemError(errno));
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(temporary.constData());
+        return fail(error, systemError(e));
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int e = errno;
+        ::unlink(temporary.constData());
+        return fail(error, systemError(e));
+    }
+    return true;
+}
+
+} // namespace
+
+NativePath NativePath::fromText(const QString& path)
+{
+    return NativePath(QFile::encodeName(path));
+}
+
+QString NativePath::shown() const
+{
+    return QDir::toNativeSeparators(nameText(bytes_));
+}
 
 QString joinPath(const QString& folder, const QString& name)
 {
@@ -22,106 +243,125 @@ QString joinPath(const QString& folder, const QString& name)
     return f + n;
 }
 
-QString findFile(const QString& folder, const QString& name)
+NativePath joinPath(const NativePath& folder, const QByteArray& name)
 {
-    if (name.isEmpty())
-        return QString();
-    QString f = folder;
-    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QDir dir(f.isEmpty() ? QStringLiteral(".") : f);
-    const QString exact = dir.filePath(name);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return QString();
+    QByteArray f = slashed(folder.bytes());
+    QByteArray n = slashed(name);
+    while (n.startsWith('/'))
+        n.remove(0, 1);
+    if (f.isEmpty())
+        return NativePath(n);
+    if (!f.endsWith('/'))
+        f += '/';
+    return NativePath(f + n);
 }
 
-QString resolvePath(const QString& base, const QStringList& components)
+bool isFolder(const NativePath& path)
 {
-    QString current = base;
-    current.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (current.isEmpty() || !QFileInfo(current).isDir())
-        return QString();
-    for (qsizetype i = 0; i < components.size(); ++i) {
-        QString part = components[i];
-        part.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QStringList pieces = part.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        for (const QString& piece : pieces) {
-            const QDir dir(current);
-            const QString exact = dir.filePath(piece);
-            if (QFileInfo::exists(exact)) {
+    struct stat st {};
+    return statOf(path, &st) && S_ISDIR(st.st_mode);
+}
+
+bool isRegularFile(const NativePath& path)
+{
+    struct stat st {};
+    return statOf(path, &st) && S_ISREG(st.st_mode);
+}
+
+NativePath findFile(const NativePath& folder, const QByteArray& name)
+{
+    if (name.isEmpty())
+        return NativePath();
+    const NativePath dir(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes()));
+    const NativePath exact = joinPath(dir, name);
+    if (isRegularFile(exact))
+        return exact;
+    // Anything but a folder counts, so that a device or a dangling link in the file's
+    // place is found and refused rather than taken for a missing file.
+    for (const QByteArray& entry : entriesOf(dir)) {
+        const NativePath candidate = joinPath(dir, entry);
+        if (sameIgnoringCase(entry, name) && !isFolder(candidate))
+            return candidate;
+    }
+    return NativePath();
+}
+
+QString findFile(const QString& folder, const QString& name)
+{
+    return QFile::decodeName(findFile(NativePath::fromText(folder), QFile::encodeName(name)).bytes());
+}
+
+NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
+{
+    NativePath current(slashed(base.bytes()));
+    if (!isFolder(current))
+        return NativePath();
+    for (const QByteArray& component : components) {
+        const QList<QByteArray> pieces = slashed(component).split('/');
+        for (const QByteArray& piece : pieces) {
+            if (piece.isEmpty())
+                continue;
+            const NativePath exact = joinPath(current, piece);
+            struct stat st {};
+            if (lstatOf(exact, &st)) {
                 current = exact;
                 continue;
             }
-            QString found;
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& entry : entries) {
-                if (entry.compare(piece, Qt::CaseInsensitive) == 0) {
-                    found = dir.filePath(entry);
+            NativePath found;
+            for (const QByteArray& entry : entriesOf(current)) {
+                if (sameIgnoringCase(entry, piece)) {
+                    found = joinPath(current, entry);
                     break;
                 }
             }
             if (found.isEmpty())
-                return QString();
+                return NativePath();
             current = found;
         }
     }
     return current;
 }
 
+QString resolvePath(const QString& base, const QStringList& components)
+{
+    QList<QByteArray> parts;
+    for (const QString& c : components)
+        parts.append(QFile::encodeName(c));
+    return QFile::decodeName(resolvePath(NativePath::fromText(base), parts).bytes());
+}
+
+bool readWholeFile(const NativePath& path, QByteArray* data, QString* error)
+{
+    return readRegular(path, data, nullptr, error);
+}
+
 bool readWholeFile(const QString& path, QByteArray* data, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    *data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return readWholeFile(NativePath::fromText(path), data, error);
+}
+
+bool writeWholeFile(const NativePath& path, const QByteArray& data, QString* error)
+{
+    return writeReplacing(path, data, std::nullopt, error);
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered short write only shows in commit(), which renames the
-    // truncated file into place all the same.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
+    return writeWholeFile(NativePath::fromText(path), data, error);
+}
+
+bool copyFileExact(const NativePath& src, const NativePath& dst, QString* error)
+{
+    QByteArray data;
+    mode_t mode = 0;
+    if (!readRegular(src, &data, &mode, error))
         return false;
-    }
-    const qint64 written = file.write(data);
-    if (written != data.size()) {
-        if (error)
-            *error = written < 0 ? file.errorString()
-                                 : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(data.size());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeReplacing(dst, data, mode, error);
 }
 
 bool copyFileExact(const QString& src, const QString& dst, QString* error)
 {
-    QByteArray data;
-    if (!readWholeFile(src, &data, error))
-        return false;
-    return writeWholeFile(dst, data, error);
+    return copyFileExact(NativePath::fromText(src), NativePath::fromText(dst), error);
 }
 
 } // namespace forms

@@ -316,21 +316,19 @@ std::optional<double> toSingleRange(const Decimal& d)
     if (magnitude < -46)
         return 0.0;
     const std::string text = d.digits + 'e' + std::to_string(d.exponent);
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    // Whether it fits is decided on the single itself, so no double rounding blurs
-    // the edges; the value handed back keeps the double's precision.
-    float single = 0;
-    const auto asSingle = std::from_chars(begin, end, single);
-    if (asSingle.ec == std::errc::result_out_of_range)
+    double v = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (read.ec == std::errc::result_out_of_range)
         return magnitude < 0 ? std::optional<double>(0.0) : std::nullopt;
-    if (asSingle.ec != std::errc() || !std::isfinite(single))
+    if (read.ec != std::errc())
+        return std::nullopt;
+    // Whether it fits is decided on the single it is stored as: the double rounded
+    // once more. Just below the top of the range that second rounding reaches infinity.
+    const float single = static_cast<float>(v);
+    if (!std::isfinite(single))
         return std::nullopt;
     if (single == 0)
         return 0.0;
-    double v = 0;
-    if (std::from_chars(begin, end, v).ec != std::errc())
-        return std::nullopt;
     return d.negative ? -v : v;
 }
 

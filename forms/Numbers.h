@@ -59,7 +59,8 @@ private:
 // with an optional "." and fraction (".5" and "5." count), an optional exponent;
 // whatever follows is ignored ("95abc" and "95,6" are 95). "." is the decimal mark
 // whatever the locale; "inf", "nan" and hex are no number. A number too large for a
-// single ("1e99") gives nullopt; one too small for it reads as 0, as does "-0".
+// single ("1e99") gives nullopt; one too small for it reads as 0, as does "-0". Stored as
+// a single, the value is the answer rounded to a single once.
 std::optional<double> leadingNumber(QStringView text);
 
 // leadingNumber, 0 when there is none.

@@ -1,5 +1,6 @@
 #include "Random.h"
 
+#include <QThread>
 #include <QTime>
 
 #include <array>
@@ -75,6 +76,15 @@ int sec()
 void setSecondsSource(std::function<int()> source)
 {
     secondsSource() = std::move(source);
+}
+
+bool waitForNextSecond(int from)
+{
+    if (!secondsSource()) {
+        const int toNextSecond = 1000 - QTime::currentTime().msec();
+        QThread::msleep(static_cast<unsigned long>(toNextSecond + 1));
+    }
+    return sec() != from;
 }
 
 QDate today()

@@ -21,6 +21,10 @@ void resetRnd();
 int sec();
 void setSecondsSource(std::function<int()> source);
 
+// Sleeps until the clock's next second, at most about a second, and tells whether the
+// seconds have moved on from `from`. A clock set by the tests is read once, at once.
+bool waitForNextSecond(int from);
+
 // Today's date, replaceable for tests, and its "D mmm yyyy" text in English.
 QDate today();
 void setTodaySource(std::function<QDate()> source);

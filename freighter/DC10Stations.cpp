@@ -1,7 +1,7 @@
 #include "DC10Stations.h"
 
-#include "core/LoadState.h"
 #include "core/PlanDrawing.h"
+#include "model/LoadState.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "Halvo.h"
 
-#include "core/Catalogue.h"
+#include "core/LoadWindows.h"
 
 namespace stavell::freighter {
 

@@ -3,24 +3,23 @@
 #include "DC10Stations.h"
 #include "DataDC10.h"
 
-#include "core/Catalogue.h"
-#include "core/Configuration.h"
-#include "core/LoadState.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
+#include "model/AutoLoad.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 
 #include <QLabel>
 
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace stavell::freighter {
@@ -247,11 +246,9 @@ void halvo::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float
         if (Button == 1 && w == 0) {
             // The largest whole hundred within 40 % of the limit.
             const double offer = std::floor(static_cast<double>(maxWeightOf(i)) * 0.004) * 100;
-            const float value = promptWeight(i, QStringLiteral("Pax Details"), forms::f0(offer));
-            if (value > 0) {
-                w = value;
-                paxWeight += value;
-            }
+            const float value = promptWeight(this, i, QStringLiteral("Pax Details"), forms::f0(offer));
+            if (value > 0)
+                addStationWeight(i, value);
         } else if (Button == 1) {
             paxWeight -= w;
             w = 0;
@@ -331,44 +328,9 @@ void halvo::mnuheav_Click()
 
 void halvo::autoLoad(double share, bool clearAll)
 {
-    auto& st = state();
-    if (clearAll)
-        st.stations.stationWeight.fill(0);
-    st.status.paxWeight = 0;
-    const int end = boundedCount(st.layout.stationCount, kStationSlots);
-    float totalLimit = 0;
-    for (int i = 0; i < end; ++i)
-        totalLimit += maxWeightOf(i);
-    // Each position's share of what the aircraft may carry without fuel. No limits
-    // or no such weight to carry (a load file's values) loads nothing rather than
-    // undefined or negative weights.
-    const float budget = st.limits.maxZeroFuelWeight - st.limits.basicOperatingWeight;
-    const float f = totalLimit > 0 && budget > 0 ? budget / totalLimit : 0.0f;
-    for (int i = 0; i < end; ++i) {
-        const double r = forms::rnd(static_cast<float>(forms::sec()));
-        const double max = maxWeightOf(i);
-        weightOf(i) = static_cast<float>(f * max * share + f * r * max / 3);
-    }
-
-    // Running maximum: each centre position ends at least as heavy as every other
-    // main-deck position.
-    auto exchangeInto = [](int j, int i) {
-        if (weightOf(i) > weightOf(j))
-            std::swap(weightOf(i), weightOf(j));
-    };
-    for (int j = kCentreFirst; j <= kCentreLast; ++j) {
-        for (int i = 0; i < kCentreFirst; ++i)
-            exchangeInto(j, i);
-        for (int i = kCentreLast + 1; i <= kMainDeckLast; ++i)
-            exchangeInto(j, i);
-    }
-
+    freighterAutoLoad(state(), share, clearAll, {kCentreFirst, kCentreLast, kMainDeckLast});
     cargocheck(0);
     redraw();
-    float sum = 0;
-    for (int i = 0; i < end; ++i)
-        sum += weightOf(i);
-    st.status.paxWeight = sum;
     showStatus(*this);
 }
 

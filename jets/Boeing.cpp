@@ -8,17 +8,17 @@
 #include "jets/types/DataDC9.h"
 #include "jets/types/MD90.h"
 
-#include "core/Catalogue.h"
-#include "core/Configuration.h"
-#include "core/LoadState.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
+#include "model/AutoLoad.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 
 #include <QAction>
 #include <QFont>
@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace stavell::jets {
 namespace {
@@ -90,29 +89,12 @@ constexpr int kForwardZoneStations = 16;
 constexpr float kForwardZoneLimit = 45000;
 constexpr float kAftZoneLimit = 37800;
 
-// A passenger of an automatic load weighs 54 lb and up to 188 lb more.
-constexpr float kPassengerBase = 54;
-constexpr float kPassengerSpread = 188;
-
-// The station ranges of the jet order from the shared counts, kept inside the tables
-// whatever a load file says.
-struct Ranges {
-    int persons = 0;    // 0 .. persons - 1: passengers, then crew
-    int passengers = 0; // 0 .. passengers - 1
-    int end = 0;        // cargo from persons .. end - 1
-    int firstHold = 0;  // the holds: firstHold .. end - 1
-};
+// The station ranges of the jet order from the shared counts.
+using Ranges = JetStations;
 
 Ranges ranges()
 {
-    const StationLayout& l = state().layout;
-    Ranges r;
-    r.persons = boundedCount(l.personStationCount, kStationSlots);
-    const int cargo = boundedCount(l.cargoStationCount, kStationSlots - r.persons);
-    r.passengers = r.persons - boundedCount(l.crewStationCount, r.persons);
-    r.end = r.persons + cargo;
-    r.firstHold = r.end - boundedCount(l.holdCount, cargo);
-    return r;
+    return jetStations(state().layout);
 }
 
 // Only stations below this have plot points.
@@ -195,15 +177,13 @@ double twipsPerPixel(forms::PictureBox& plan)
 
 // An empty station asks for its weight and takes only a positive one; a loaded one
 // is emptied.
-void loadOrEmpty(int i, const QString& title, const QString& defaultAnswer)
+void loadOrEmpty(QWidget* window, int i, const QString& title, const QString& defaultAnswer)
 {
     float& paxWeight = state().status.paxWeight;
     if (weight(i) == 0) {
-        const float w = promptWeight(i, title, defaultAnswer);
-        if (w > 0) {
-            weight(i) = w;
-            paxWeight += w;
-        }
+        const float w = promptWeight(window, i, title, defaultAnswer);
+        if (w > 0)
+            addStationWeight(i, w);
     } else {
         paxWeight -= weight(i);
         weight(i) = 0;
@@ -364,11 +344,11 @@ void Boeing::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, floa
     const int persons = plotEnd(r.persons);
     for (int i = 0; i < persons; ++i)
         if (Button == 1 && onStation(i, kPersonClickZone, kPersonClickZone, X, Y))
-            loadOrEmpty(i, QStringLiteral("Pax Details"), QStringLiteral("170"));
+            loadOrEmpty(this, i, QStringLiteral("Pax Details"), QStringLiteral("170"));
     const int end = plotEnd(r.end);
     for (int i = r.persons; i < end; ++i)
         if (onStation(i, kCargoClickZone, kCargoClickZone, X, Y))
-            loadOrEmpty(i, QStringLiteral("Cargo details"), QStringLiteral("1000"));
+            loadOrEmpty(this, i, QStringLiteral("Cargo details"), QStringLiteral("1000"));
 
     cargocheck(0);
     redraw(drawScale_);
@@ -446,20 +426,6 @@ void Boeing::mnuempty_Click()
     showStatus(*this);
 }
 
-// The three automatic loads differ in how many passengers they seat and in their
-// cargo constants.
-struct Boeing::AutoLoad {
-    // The real passenger count n from the first draw r and the seat count.
-    float (*passengers)(float r, float seats);
-    // true: seat floor(n) passengers on empty seats; false: fill every seat, then
-    // empty floor(n) + 1 of them.
-    bool seatsFew;
-    double a;
-    double b;
-    // Every cargo station takes the limit rule, not only the first holdCount of them.
-    bool limitRuleForAll;
-};
-
 void Boeing::mnulight_Click()
 {
     autoLoad({[](float r, float seats) { return r * seats / 3; }, true, 0.28, 0.05, false});
@@ -475,98 +441,9 @@ void Boeing::mnuheav_Click()
     autoLoad({[](float r, float seats) { return r * seats / 3; }, false, 0.2, 0.5, true});
 }
 
-namespace {
-
-float draw(int factor)
+void Boeing::autoLoad(const JetLoadRule& load)
 {
-    return forms::rnd(static_cast<float>(forms::sec() * factor));
-}
-
-// A seat floor(rnd(sec * factor) * range) that `wanted` accepts, drawn again until it
-// is one. Only seats 0 .. range - 1 below `seats` are ever taken, and with none of
-// them wanted there is no draw at all: -1.
-template <class Wanted>
-int pickSeat(int factor, float range, int seats, Wanted wanted)
-{
-    const int reach = std::min(seats, static_cast<int>(std::ceil(std::max(range, 0.0f))));
-    bool any = false;
-    for (int k = 0; k < reach && !any; ++k)
-        any = wanted(k);
-    if (!any)
-        return -1;
-    for (;;) {
-        const double d = std::floor(static_cast<double>(draw(factor) * range));
-        if (d >= 0 && d < reach && wanted(static_cast<int>(d)))
-            return static_cast<int>(d);
-    }
-}
-
-float passengerWeight(int factor)
-{
-    return draw(factor) * kPassengerSpread + kPassengerBase;
-}
-
-} // namespace
-
-void Boeing::autoLoad(const AutoLoad& load)
-{
-    const Ranges r = ranges();
-    const int seats = r.passengers;
-    const auto seatCount = static_cast<float>(seats);
-    auto& status = state().status;
-    const auto& limits = state().limits;
-    const auto& maxWeight = state().stations.stationMaxWeight;
-
-    for (int i = 0; i < r.end; ++i)
-        if (i < seats || i >= r.persons)
-            weight(i) = 0;
-
-    const float n = load.passengers(forms::rnd(static_cast<float>(forms::sec())), seatCount);
-    status.paxWeight = 0;
-
-    auto isEmpty = [](int k) { return weight(k) == 0; };
-    auto isLoaded = [](int k) { return weight(k) > 0; };
-    if (load.seatsFew) {
-        // The pick covers every seat but the last one.
-        for (int i = 0; static_cast<float>(i) <= n - 1; ++i) {
-            const float w = passengerWeight(i);
-            const int k = pickSeat(i, seatCount - 1, seats, isEmpty);
-            if (k < 0)
-                break;
-            weight(k) = w;
-        }
-    } else {
-        for (int i = 0; i < seats; ++i)
-            weight(i) = passengerWeight(i);
-        if (seats > 0) {
-            for (int j = 0; static_cast<float>(j) <= n; ++j) {
-                const int k = pickSeat(j, seatCount, seats, isLoaded);
-                if (k < 0)
-                    break;
-                weight(k) = 0;
-            }
-        }
-    }
-    status.paxWeight = weightSum(0, r.persons);
-
-    const float budget = limits.maxZeroFuelWeight - limits.basicOperatingWeight - status.paxWeight;
-    float total = 0;
-    for (int i = r.persons; i < r.end; ++i)
-        total += maxWeight[at(i)];
-    // An exhausted budget loads nothing rather than negative weights.
-    const float ratio = total > 0 && budget > 0 ? budget / total : 0.0f;
-
-    const int limitRuleEnd = load.limitRuleForAll ? r.end : std::min(r.persons + (r.end - r.firstHold), r.end);
-    for (int i = r.persons; i < r.end; ++i) {
-        const double m = maxWeight[at(i)];
-        const double x = forms::rnd(static_cast<float>(forms::sec()));
-        if (i < limitRuleEnd)
-            weight(i) = static_cast<float>(x * m * load.a + m * load.b);
-        else
-            weight(i) = static_cast<float>(ratio * m * load.b + x * m * ratio * load.a);
-    }
-    status.paxWeight = weightSum(0, r.end);
-
+    jetAutoLoad(state(), load);
     cargocheck(0);
     redraw(drawScale_);
     showStatus(*this);

@@ -11,6 +11,10 @@ class QFrame;
 class QLabel;
 class QMenu;
 
+namespace stavell {
+struct JetLoadRule;
+}
+
 namespace stavell::jets {
 
 // Which cargo stations stand on the lower deck of a type's plan.
@@ -93,8 +97,7 @@ private:
     void mnumed_Click();
     void mnuheav_Click();
 
-    struct AutoLoad;
-    void autoLoad(const AutoLoad& load);
+    void autoLoad(const JetLoadRule& load);
 
     std::int16_t drawScale_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "Boeing.h"
 
-#include "core/Catalogue.h"
+#include "core/LoadWindows.h"
 
 namespace stavell::jets {
 

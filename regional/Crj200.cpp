@@ -1,15 +1,15 @@
 #include "Crj200.h"
 
-#include "core/Configuration.h"
-#include "core/LoadState.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
+#include "model/AutoLoad.h"
+#include "model/LoadState.h"
 
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 
 #include <QAction>
 #include <QFrame>
@@ -17,9 +17,7 @@
 #include <QLocale>
 #include <QMenuBar>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace stavell::regional {
 namespace {
@@ -77,91 +75,25 @@ const QString& nameOf(int i) { return state().stations.stationName[static_cast<s
 double plotX(int i) { return state().stations.stationPlotX[static_cast<std::size_t>(i)]; }
 double plotY(int i) { return state().stations.stationPlotY[static_cast<std::size_t>(i)]; }
 
-// The type's station ranges from the shared counts. Plotted stations are bounded by
-// the smaller plot arrays.
-int personEnd() { return boundedCount(state().layout.personStationCount, kPlotSlots); }
-int stationEnd() { return boundedCount(state().layout.personStationCount + state().layout.cargoStationCount, kPlotSlots); }
-int firstSeat() { return std::min(boundedCount(state().layout.crewStationCount, kPlotSlots), personEnd()); }
-// The hold is the type's last station; -1 when there is none.
-int holdStation() { return stationEnd() - 1; }
-
-float typeWeightSum()
-{
-    float sum = 0;
-    for (int i = 0; i < stationEnd(); ++i)
-        sum += weightOf(i);
-    return sum;
-}
-
-// rnd's argument only says whether to draw anew (not 0) or repeat the last number.
-float passengerWeight(int rndArgument)
-{
-    const float w = forms::rnd(static_cast<float>(rndArgument)) * 188.0f + 54.0f;
-    return std::max(w, 54.0f);
-}
-
-// A random passenger seat crewStationCount + floor(rnd(1) * range) that `wanted`
-// accepts, drawn again until it is one. A range that does not fit the type's real
-// passenger seats (a load file's counts) draws over all of them instead, and when no
-// seat the draws can reach is wanted there is no draw at all: -1. So the loop ends
-// whatever counts a load file holds; with the built-in counts the draws are unchanged.
-template <class Wanted>
-int pickSeat(float range, Wanted wanted)
-{
-    const int first = firstSeat();
-    const int seats = personEnd() - first;
-    if (!(range > 0 && range <= static_cast<float>(seats)))
-        range = static_cast<float>(seats);
-    // floor(r * range) for r in [0, 1) reaches 0 .. ceil(range) - 1.
-    const int reach = std::min(seats, static_cast<int>(std::ceil(range)));
-    bool any = false;
-    for (int k = first; k < first + reach && !any; ++k)
-        any = wanted(k);
-    if (!any)
-        return -1;
-    for (;;) {
-        const double d = std::floor(static_cast<double>(forms::rnd(1.0f)) * range);
-        if (d >= 0 && d < reach && wanted(first + static_cast<int>(d)))
-            return first + static_cast<int>(d);
-    }
-}
+// The type's station ranges from the shared counts.
+int personEnd() { return crjStations(state().layout).personEnd; }
+int stationEnd() { return crjStations(state().layout).stationEnd; }
+int firstSeat() { return crjStations(state().layout).firstSeat; }
+int holdStation() { return crjStations(state().layout).holdStation; }
 
 // Asks for an empty station's weight. Only a real weight loads it, for the hold as
 // for the seats: a negative or missing answer would lower the total weight saved
 // into the simulator.
-bool loadStation(int i, const QString& title, const QString& defaultAnswer)
+bool loadStation(QWidget* window, int i, const QString& title, const QString& defaultAnswer)
 {
-    const float answer = promptWeight(i, title, defaultAnswer);
-    if (!(answer > 0))
-        return false;
-    weightOf(i) = answer;
-    state().status.paxWeight += answer;
-    return true;
+    const float answer = promptWeight(window, i, title, defaultAnswer);
+    return answer > 0 && addStationWeight(i, answer);
 }
 
 void unloadStation(int i)
 {
     state().status.paxWeight -= weightOf(i);
     weightOf(i) = 0;
-}
-
-bool isEmpty(int k) { return weightOf(k) == 0; }
-bool isLoaded(int k) { return weightOf(k) != 0; }
-
-// n from the first draw: floor(P * r / 3). The floors here and in the seat picks are
-// of the true products: in double they are exact, where a single would round some of
-// them up to the next whole number (or down).
-int passengerDraw()
-{
-    const double p = personEnd() - firstSeat();
-    const float r = forms::rnd(static_cast<float>(forms::sec()));
-    return static_cast<int>(std::floor(p * r / 3));
-}
-
-float holdWeight(int n, float perPassenger, float draw)
-{
-    const double fn = n;
-    return static_cast<float>(fn * perPassenger + std::floor(fn * (static_cast<double>(draw) * 20)));
 }
 
 } // namespace
@@ -319,7 +251,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
             Picture2->currentY = Y;
             Picture2->print(forms::shortestText(weightOf(i)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
         } else if (weightOf(i) == 0) {
-            if (loadStation(i, QStringLiteral("Pax Details"), QStringLiteral("170")))
+            if (loadStation(this, i, QStringLiteral("Pax Details"), QStringLiteral("170")))
                 drawSeatDot(i);
         } else {
             drawDot(*Picture2, plotX(i), plotY(i), kEraseRadius, forms::kWhite, forms::kWhite);
@@ -330,7 +262,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
     const int c = holdStation();
     if (c >= 0 && onStation(c, kHoldZoneX, kHoldZoneY, X, Y)) {
         if (weightOf(c) == 0) {
-            if (loadStation(c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
+            if (loadStation(this, c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
                 drawHold(c);
         } else {
             unloadStation(c);
@@ -356,25 +288,7 @@ void CRJ200::Picture2_MouseMove(std::int16_t, std::int16_t, float X, float Y)
 
 void CRJ200::lightOrMediumLoad(int extraPassengers, float cargoPerPassenger, bool cargoReadsClock)
 {
-    const int n = passengerDraw() + 1 + extraPassengers;
-    LoadState& st = state();
-    st.status.paxWeight = 0;
-    for (int k = firstSeat(); k < personEnd(); ++k)
-        weightOf(k) = 0;
-    const float cargoDraw = forms::rnd(cargoReadsClock ? static_cast<float>(forms::sec()) : 1.0f);
-    const int c = holdStation();
-    if (c >= 0)
-        weightOf(c) = holdWeight(n, cargoPerPassenger, cargoDraw);
-
-    const float seatRange = st.layout.classSeats1 + st.layout.classSeats2 + st.layout.classSeats3;
-    for (int i = 1; i <= n; ++i) {
-        const float w = passengerWeight(forms::sec() * i);
-        const int k = pickSeat(seatRange, isEmpty);
-        if (k < 0)
-            break; // every seat the draws reach is taken
-        weightOf(k) = w;
-    }
-    st.status.paxWeight = typeWeightSum();
+    crjLightOrMediumLoad(state(), extraPassengers, cargoPerPassenger, cargoReadsClock);
     redraw();
     showStatus(*this);
 }
@@ -391,25 +305,7 @@ void CRJ200::mnumed_Click()
 
 void CRJ200::mnuheav_Click()
 {
-    const int n = 50 - passengerDraw();
-    LoadState& st = state();
-    st.status.paxWeight = 0;
-    const int first = firstSeat();
-    for (int k = first; k < personEnd(); ++k)
-        weightOf(k) = passengerWeight(forms::sec() * (k - first));
-
-    const float seats = st.layout.classSeats1 + st.layout.classSeats2 + st.layout.classSeats3;
-    const double toEmpty = std::min(static_cast<double>(seats) - n, static_cast<double>(personEnd() - first));
-    for (int j = 1; j <= toEmpty; ++j) {
-        const int k = pickSeat(50.0f, isLoaded);
-        if (k < 0)
-            break; // nobody left to take off
-        weightOf(k) = 0;
-    }
-    const int c = holdStation();
-    if (c >= 0)
-        weightOf(c) = holdWeight(n, 15, forms::rnd(1.0f));
-    st.status.paxWeight = typeWeightSum();
+    crjHeavyLoad(state());
     redraw();
     showStatus(*this);
 }

@@ -1,7 +1,7 @@
 #include "Crj200.h"
 #include "Regional.h"
 
-#include "core/Catalogue.h"
+#include "core/LoadWindows.h"
 
 namespace stavell::regional {
 

@@ -5,7 +5,6 @@
 namespace stavell::regional {
 namespace {
 
-constexpr int kFirstRowStations = 8; // crew and the six seats of row 1
 constexpr double kMarkerSize = 135;
 
 // Rows 2 to 12, four abreast.

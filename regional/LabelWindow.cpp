@@ -1,15 +1,14 @@
 #include "LabelWindow.h"
 
-#include "core/Configuration.h"
+#include "core/Application.h"
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
-#include "core/WeightLines.h"
+#include "core/StatusDisplay.h"
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 #include "forms/Shape.h"
+#include "model/WeightLines.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,46 +18,11 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace stavell::regional {
 namespace {
 
 const QString kEmpty = QStringLiteral("Empty");
-
-float draw(Draw d)
-{
-    return forms::rnd(d == Draw::Seconds ? static_cast<float>(forms::sec()) : 1.0f);
-}
-
-// The products are exact in double, so the floor is the floor of the true value.
-int whole(double x)
-{
-    return static_cast<int>(std::floor(x));
-}
-
-int passengers(const CountRule& rule)
-{
-    return rule.base + rule.sign * whole(rule.span * static_cast<double>(draw(rule.draw)));
-}
-
-int seat(const SeatRule& rule)
-{
-    return rule.base + whole(rule.span * static_cast<double>(forms::rnd(1)));
-}
-
-float cargoWeight(const CargoRule& rule, int n)
-{
-    const double r = draw(rule.draw);
-    return static_cast<float>(rule.perPassenger * n + whole(static_cast<double>(n) * rule.spread * r));
-}
-
-// k only decides whether the draw repeats the last number (clock second 0).
-float passengerWeight(int k)
-{
-    const double r = forms::rnd(static_cast<float>(forms::sec() * k));
-    return static_cast<float>(54.0 + 188.0 * r);
-}
 
 float& weight(int i)
 {
@@ -291,12 +255,10 @@ void LabelWindow::location_Click(int Index)
     } else {
         // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
         // on an empty station.
-        const float value = promptWeight(Index, QStringLiteral("Pax Details"), QStringLiteral("170"));
-        if (value > 0) {
+        const float value = promptWeight(this, Index, QStringLiteral("Pax Details"), QStringLiteral("170"));
+        if (value > 0 && addStationWeight(Index, value)) {
             Shape1[k]->show();
-            weight(Index) = value;
             location[k]->setToolTip(loadedText(Index));
-            st.paxWeight = st.paxWeight + weight(Index);
         }
     }
     showStatus(*this);
@@ -312,25 +274,14 @@ void LabelWindow::refreshStations()
     state().status.paxWeight = sum;
 }
 
+LabelLoadStations LabelWindow::loadStations() const
+{
+    return {type_.firstPassenger, type_.lastPassenger, type_.cargoStation, type_.avionicsStation};
+}
+
 void LabelWindow::autoLoad(const LoadRule& rule)
 {
-    const int n = passengers(rule.count);
-    if (type_.avionicsStation >= 0)
-        weight(type_.avionicsStation) = 100;
-    state().status.paxWeight = 0;
-    for (int i = type_.firstPassenger; i <= type_.lastPassenger; ++i) {
-        emptyStation(i);
-        weight(i) = 0;
-    }
-    weight(type_.cargoStation) = cargoWeight(rule.cargo, n);
-    for (int k = 1; k <= n; ++k) {
-        const float w = passengerWeight(k);
-        int s = 0;
-        do
-            s = seat(rule.seat);
-        while (weight(s) != 0);
-        weight(s) = w;
-    }
+    labelAutoLoad(state().stations, loadStations(), rule);
     refreshStations();
     showStatus(*this);
 }
@@ -347,30 +298,7 @@ void LabelWindow::mnumed_Click()
 
 void LabelWindow::mnuheav_Click()
 {
-    const int n = passengers(type_.heavy.count);
-    if (type_.avionicsStation >= 0)
-        weight(type_.avionicsStation) = 100;
-    state().status.paxWeight = 0;
-    for (int i = type_.firstPassenger; i <= type_.lastPassenger; ++i) {
-        Shape1[static_cast<std::size_t>(i)]->hide();
-        weight(i) = passengerWeight(i);
-        location[static_cast<std::size_t>(i)]->setToolTip(loadedText(i));
-    }
-    const auto rule = std::find_if(type_.heavyRemovals.begin(), type_.heavyRemovals.end(),
-                                   [n](const HeavyRemoval& r) { return n <= r.upTo; });
-    if (rule != type_.heavyRemovals.end()) {
-        for (int s : rule->emptied)
-            weight(s) = 0;
-        for (int j = 0; j < rule->keepBase - n; ++j) {
-            int s = 0;
-            do
-                s = seat(rule->draw);
-            while (weight(s) == 0);
-            weight(s) = 0;
-            emptyStation(s);
-        }
-    }
-    weight(type_.cargoStation) = cargoWeight(type_.heavy.cargo, n);
+    labelHeavyLoad(state().stations, loadStations(), type_.heavy, type_.heavyRemovals);
     refreshStations();
     showStatus(*this);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/LoadState.h"
 #include "core/LoadWindow.h"
+#include "model/AutoLoad.h"
+#include "model/LoadState.h"
 
 #include <QLineF>
 #include <QString>
@@ -33,46 +34,6 @@ struct StationRecord {
 struct StationSpot {
     Box label;
     Box marker;
-};
-
-// The argument handed to rnd for a draw: the clock second (0 repeats the last number)
-// or 1 (always the next number).
-enum class Draw { Seconds, Next };
-
-// Passengers drawn: base + sign * floor(span * r).
-struct CountRule {
-    int base;
-    int sign;
-    int span;
-    Draw draw;
-};
-
-// A seat: base + floor(span * rnd(1)).
-struct SeatRule {
-    int base;
-    int span;
-};
-
-// Cargo: perPassenger * n + floor(n * spread * r).
-struct CargoRule {
-    int perPassenger;
-    int spread;
-    Draw draw;
-};
-
-struct LoadRule {
-    CountRule count;
-    SeatRule seat; // light and medium only
-    CargoRule cargo;
-};
-
-// A heavy load fills every seat, then empties seats until n remain. The first rule with
-// n <= upTo applies: its fixed seats are emptied, then (keepBase - n) random ones.
-struct HeavyRemoval {
-    int upTo;
-    std::vector<int> emptied;
-    int keepBase;
-    SeatRule draw;
 };
 
 // Everything that tells one label seat-plan window from the others.
@@ -152,6 +113,7 @@ private:
     void showStation(int i);
     void emptyStation(int i);
     void refreshStations();
+    LabelLoadStations loadStations() const;
     void autoLoad(const LoadRule& rule);
     int stationTotal() const { return static_cast<int>(location.size()); }
 

@@ -4,7 +4,7 @@
 #include "DHC8.h"
 #include "Emb120.h"
 
-#include "core/Catalogue.h"
+#include "core/LoadWindows.h"
 
 namespace stavell::regional {
 

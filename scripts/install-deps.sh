@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake g++ pkg-config
+    clang libclang-rt-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2

@@ -4,7 +4,10 @@
 Every picture is drawn from a few numbers per type: fuselage slenderness, where the
 wing and engines sit, the kind of tail, whether the cabin has windows, and a colour.
 The pictures fill the main window's picture box (164 x 117 pixels); they are drawn at
-twice that size and scaled down when converted.
+twice that size and scaled down when converted. The jet and freighter load windows
+show the same picture in a smaller box (154 x 107 pixels) from its top-left corner, so
+those types have their aircraft and name drawn into that part, squeezed to it, while
+sky and ground go on to the picture's edges.
 """
 
 import os
@@ -15,6 +18,9 @@ W, H = 328, 234
 X0, X1 = 18, 300        # nose tip and tail end of every fuselage
 CY = 126                # fuselage centre line
 SCALE = 1.35            # fuselage heights below are for a picture of half this size
+GROUND = 32             # height of the ground band under the aircraft
+JET_WINDOW_PART = (308, 214)
+REGIONAL = {"beech", "emb120", "dhc8", "crj200"}
 
 
 @dataclass
@@ -77,9 +83,18 @@ def draw(t: Type) -> str:
     cone = 0.20 * L
     out = []
 
+    # The part of the picture that the type's load window shows.
+    part_w, part_h = (W, H) if t.file in REGIONAL else JET_WINDOW_PART
+    squeeze = (part_w / W, part_h / H)
+
     # Sky and ground in plain fills: they convert more faithfully than gradients.
-    out.append(f'<rect x="0" y="0" width="{W}" height="{H}" fill="#d3e5f4" stroke="none"/>')
-    out.append(f'<rect x="0" y="{H - 32}" width="{W}" height="32" fill="#e3eadb" stroke="none"/>')
+    background = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="#d3e5f4" stroke="none"/>']
+    if squeeze[1] == 1:
+        background.append(f'<rect x="0" y="{H - GROUND}" width="{W}" height="{GROUND}" fill="#e3eadb" stroke="none"/>')
+    else:
+        ground = (H - GROUND) * squeeze[1]
+        background.append(f'<rect x="0" y="{ground:.1f}" width="{W}" height="{H - ground:.1f}" fill="#e3eadb" '
+                          f'stroke="none"/>')
 
     # Fin, behind the fuselage.
     fin_h = min(max(1.9 * h, 56), 74)
@@ -190,7 +205,9 @@ def draw(t: Type) -> str:
     out.append(f'<text x="{W / 2:.0f}" y="{H - 10}" font-family="DejaVu Sans" font-size="21" '
                f'font-weight="bold" fill="#2d3845" text-anchor="middle">{t.label}</text>')
 
-    body = "\n".join(out)
+    if squeeze != (1, 1):
+        out = [f'<g transform="scale({squeeze[0]:.6f} {squeeze[1]:.6f})">'] + out + ['</g>']
+    body = "\n".join(background + out)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W // 2}" height="{H // 2}" '
             f'viewBox="0 0 {W} {H}">\n{body}\n</svg>\n')
 

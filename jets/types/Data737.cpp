@@ -2,8 +2,8 @@
 
 #include "DeckPen.h"
 #include "StationTables.h"
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "DeckPen.h"
 #include "StationTables.h"
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 #include <array>
 

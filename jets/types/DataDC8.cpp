@@ -3,7 +3,7 @@
 #include "DataDC9.h"
 #include "DeckPen.h"
 #include "StationTables.h"
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "DeckPen.h"
 
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 #include <cmath>
 

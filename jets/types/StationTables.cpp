@@ -1,6 +1,6 @@
 #include "StationTables.h"
 
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 namespace stavell::jets {
 namespace {

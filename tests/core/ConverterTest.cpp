@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,39 @@ TEST(Converter, LabelClicksRecomputeFromTheOtherUnit)
     c.Labelkg->setText(QStringLiteral("stale"));
     c.Labelkg_Click();
     EXPECT_EQ(textsOf(c), (Texts{"50.0", "110.0", "50", "110"}));
+}
+
+TEST(Converter, TypingKeyByKeyKeepsTheTypedTextAndConvertsIt)
+{
+    LocaleScope scope(QLocale::c());
+    struct Case { const char* what; bool pounds; const char* typed; Texts expected; };
+    const Case cases[] = {
+        {"100 kg", false, "100", {"100", "220.0", "100", "220"}},
+        {"100 lb", true, "100", {"45.5", "100", "46", "100"}},
+        {"2.5 kg", false, "2.5", {"2.5", "5.5", "3", "6"}},
+        {"1 lb", true, "1", {"0.5", "1", "1", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeightConverter converter;
+        converter.show();
+        QLineEdit* box = c.pounds ? converter.TextLB : converter.Textkg;
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(converter.TextLB->isVisible(), c.pounds);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QString());
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(textsOf(converter), c.expected);
+        EXPECT_EQ(box->cursorPosition(), box->text().size());
+
+        // Texts then set by code run the whole chain again, the typed box included.
+        WeightConverter reference;
+        for (WeightConverter* w : {&converter, &reference}) {
+            QLineEdit* set = c.pounds ? w->TextLB : w->Textkg;
+            set->setText(QString());
+            set->setText(QString::fromLatin1(c.typed));
+        }
+        EXPECT_EQ(textsOf(converter), textsOf(reference));
+    }
 }

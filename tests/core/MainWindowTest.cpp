@@ -1,9 +1,10 @@
 #include "MainWindowTestSupport.h"
 
 #include "core/Application.h"
-#include "core/ConfigureWindow.h"
 #include "core/ComboLists.h"
+#include "core/ConfigureWindow.h"
 #include "core/Converter.h"
+#include "model/Catalogue.h"
 
 #include "forms/PictureBox.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
 #include "core/LoadWindow.h"
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 

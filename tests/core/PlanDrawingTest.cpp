@@ -1,5 +1,5 @@
-#include "core/LoadState.h"
 #include "core/PlanDrawing.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
@@ -164,7 +164,7 @@ TEST(PlanDrawing, WeightPromptAsksByStationNameAndReadsTheLeadingNumber)
     const Case cases[] = {{"5000", 5000}, {"170.5 lb", 170.5f}, {"", 0}, {"heavy", 0}, {"-40", -40}, {"1e40", 0}};
     for (const Case& c : cases) {
         answer = QLatin1String(c.answer);
-        EXPECT_EQ(promptWeight(12, QStringLiteral("Pax Details"), QStringLiteral("3500")), c.weight) << c.answer;
+        EXPECT_EQ(promptWeight(nullptr, 12, QStringLiteral("Pax Details"), QStringLiteral("3500")), c.weight) << c.answer;
     }
     EXPECT_EQ(asked, QStringLiteral("Container 1L weight in lbs"));
     EXPECT_EQ(title, QStringLiteral("Pax Details"));

@@ -13,7 +13,8 @@ using namespace forms;
 namespace {
 
 // Answers the real prompt once it is open: types `answer` and presses OK, or cancels.
-void answerPrompt(const QString& answer, bool cancel, QString* shownDefault, QString* shownPrompt)
+void answerPrompt(const QString& answer, bool cancel, QString* shownDefault, QString* shownPrompt,
+                  QWidget** shownOver = nullptr)
 {
     QTimer::singleShot(0, [=] {
         QInputDialog* dialog = nullptr;
@@ -23,6 +24,8 @@ void answerPrompt(const QString& answer, bool cancel, QString* shownDefault, QSt
         ASSERT_NE(dialog, nullptr);
         *shownDefault = dialog->textValue();
         *shownPrompt = dialog->labelText();
+        if (shownOver)
+            *shownOver = dialog->parentWidget();
         dialog->setTextValue(answer);
         if (cancel)
             dialog->reject();
@@ -35,16 +38,22 @@ void answerPrompt(const QString& answer, bool cancel, QString* shownDefault, QSt
 
 TEST(Dialogs, PromptGivesTheTypedTextOrEmptyOnCancel)
 {
+    QWidget window;
+    auto* plan = new QLabel(&window);
+    window.show();
     QString shownDefault, shownPrompt;
-    answerPrompt(QStringLiteral("95.6"), false, &shownDefault, &shownPrompt);
-    EXPECT_EQ(inputBox(QStringLiteral("Passenger 1C weight in lbs"), QStringLiteral("Pax Details"),
+    QWidget* shownOver = nullptr;
+    answerPrompt(QStringLiteral("95.6"), false, &shownDefault, &shownPrompt, &shownOver);
+    EXPECT_EQ(inputBox(plan, QStringLiteral("Passenger 1C weight in lbs"), QStringLiteral("Pax Details"),
                        QStringLiteral("170")),
               QStringLiteral("95.6"));
     EXPECT_EQ(shownDefault, QStringLiteral("170"));
     EXPECT_EQ(shownPrompt, QStringLiteral("Passenger 1C weight in lbs"));
+    EXPECT_EQ(shownOver, &window); // the window of the control that asks
 
     answerPrompt(QStringLiteral("1000"), true, &shownDefault, &shownPrompt);
-    EXPECT_EQ(inputBox(QStringLiteral("Cargo weight in lbs"), QStringLiteral("Cargo details"), QStringLiteral("1000")),
+    EXPECT_EQ(inputBox(plan, QStringLiteral("Cargo weight in lbs"), QStringLiteral("Cargo details"),
+                       QStringLiteral("1000")),
               QString());
 }
 
@@ -55,7 +64,8 @@ TEST(Dialogs, TestsScriptThePromptAndTheMessages)
         asked << prompt << title << def;
         return QStringLiteral("170abc");
     });
-    EXPECT_EQ(inputBox(QStringLiteral("Pilot weight in lbs"), QStringLiteral("Pax Details"), QStringLiteral("170")),
+    EXPECT_EQ(inputBox(nullptr, QStringLiteral("Pilot weight in lbs"), QStringLiteral("Pax Details"),
+                       QStringLiteral("170")),
               QStringLiteral("170abc"));
     EXPECT_EQ(asked, (QStringList{"Pilot weight in lbs", "Pax Details", "170"}));
     setInputBoxHandler({});
@@ -65,25 +75,6 @@ TEST(Dialogs, TestsScriptThePromptAndTheMessages)
     showError(QStringLiteral("Stavell"), QStringLiteral("aircraft.cfg: Permission denied"));
     setMessageHandler({});
     EXPECT_EQ(told, (QStringList{"Stavell", "aircraft.cfg: Permission denied"}));
-}
-
-TEST(Dialogs, OneProblemIsToldOnceForEachUserAction)
-{
-    QStringList told;
-    setMessageHandler([&](const QString&, const QString& text) { told << text; });
-    const QString bad = QStringLiteral("B737-300.cfg, line 4: \"x\" is no number");
-    // One action reading the same bad file three times, and another problem on the way.
-    showError(QStringLiteral("Stavell"), bad);
-    showError(QStringLiteral("Stavell"), bad);
-    showError(QStringLiteral("Stavell"), QStringLiteral("aircraft.cfg: Permission denied"));
-    showError(QStringLiteral("Stavell"), bad);
-    EXPECT_EQ(told, (QStringList{bad, QStringLiteral("aircraft.cfg: Permission denied")}));
-
-    // The next action that meets the same file is told again.
-    QCoreApplication::processEvents();
-    showError(QStringLiteral("Stavell"), bad);
-    setMessageHandler({});
-    EXPECT_EQ(told.size(), 3);
 }
 
 TEST(Controls, ColourNumbersHaveRedInTheLowByte)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace forms;
 
 namespace {
@@ -131,10 +134,12 @@ TEST(Files, CopyIsByteExactAndReplacesTheTarget)
     const QString dst = tmp.filePath("aircraft.cfg.bak");
     writeBytes(src, everyByte());
     writeBytes(dst, "an older and longer backup that must be replaced whole");
+    QFile::setPermissions(src, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     QString error;
     ASSERT_TRUE(copyFileExact(src, dst, &error)) << error.toStdString();
     EXPECT_EQ(readBytes(dst), everyByte());
     EXPECT_EQ(readBytes(src), everyByte());
+    EXPECT_EQ(QFile::permissions(dst), QFile::permissions(src)); // the backup keeps them
 }
 
 TEST(Files, FailedCopyKeepsTheTargetAndSaysWhy)
@@ -158,8 +163,13 @@ TEST(Files, WriteWholeFileReportsFailures)
     ASSERT_TRUE(dir.mkdir("aircraft.cfg"));
     writeBytes(dir.filePath("plain"), "x");
 
+    // Not a device: replaced, one would be gone for every program on the machine.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("pipe", dir.filePath("linked.cfg")));
+    ASSERT_TRUE(QFile::link("gone", dir.filePath("dangling.cfg")));
     const QString targets[] = {dir.filePath("aircraft.cfg"), dir.filePath("no/such/folder/x.cfg"),
-                               dir.filePath("plain/x.cfg")};
+                               dir.filePath("plain/x.cfg"), dir.filePath("pipe"), dir.filePath("linked.cfg"),
+                               dir.filePath("dangling.cfg")};
     for (const QString& target : targets) {
         QString error;
         EXPECT_FALSE(writeWholeFile(target, "data", &error)) << target.toStdString();
@@ -167,6 +177,9 @@ TEST(Files, WriteWholeFileReportsFailures)
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("aircraft.cfg")).isDir());
     EXPECT_EQ(readBytes(dir.filePath("plain")), QByteArray("x"));
+    EXPECT_FALSE(QFileInfo(dir.filePath("pipe")).isFile());
+    EXPECT_TRUE(QFileInfo(dir.filePath("linked.cfg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath("dangling.cfg")).isSymLink());
 
     QString error;
     ASSERT_TRUE(writeWholeFile(dir.filePath("new.cfg"), everyByte(), &error)) << error.toStdString();
@@ -176,4 +189,69 @@ TEST(Files, WriteWholeFileReportsFailures)
     EXPECT_EQ(back, everyByte());
     EXPECT_FALSE(readWholeFile(dir.filePath("gone.cfg"), &back, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Files, NoRegularFileIsReadNorWaitedOn)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    ASSERT_TRUE(dir.mkdir("folder.cfg"));
+    ASSERT_TRUE(QFile::link("/dev/null", dir.filePath("device.cfg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.cfg")).constData(), 0644), 0); // no writer: would block
+    for (const char* name : {"folder.cfg", "device.cfg", "pipe.cfg"}) {
+        QByteArray data = "untouched";
+        QString error;
+        EXPECT_FALSE(readWholeFile(dir.filePath(name), &data, &error)) << name;
+        EXPECT_EQ(error, QStringLiteral("not a regular file")) << name;
+        EXPECT_EQ(data, QByteArray("untouched")) << name;
+        EXPECT_FALSE(copyFileExact(dir.filePath(name), dir.filePath("copy"), &error)) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("copy")));
+    // Found by name all the same, so that they can be refused rather than replaced.
+    EXPECT_EQ(QFileInfo(findFile(tmp.path(), "DEVICE.CFG")).fileName(), QStringLiteral("device.cfg"));
+    EXPECT_TRUE(findFile(tmp.path(), "folder.cfg").isEmpty());
+}
+
+TEST(Files, WriteKeepsTheFilesPermissionsAndItsLink)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    writeBytes(dir.filePath("real.cfg"), "old");
+    QFile::setPermissions(dir.filePath("real.cfg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions ownerWritesGroupReads = QFile::permissions(dir.filePath("real.cfg"));
+    ASSERT_TRUE(QFile::link("real.cfg", dir.filePath("link.cfg")));
+    QString error;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("link.cfg"), "new", &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.cfg")).isSymLink());
+    EXPECT_EQ(readBytes(dir.filePath("real.cfg")), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(dir.filePath("real.cfg")), ownerWritesGroupReads);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System), (QStringList{"link.cfg", "real.cfg"}));
+}
+
+TEST(Files, NamesThatAreNoUtf8AreFoundByTheirBytes)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const NativePath base = NativePath::fromText(tmp.path());
+    const QByteArray latin = "caf\xe9";
+    ASSERT_EQ(::mkdir(joinPath(base, "Aircraft").bytes().constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(joinPath(base, "Aircraft/" + latin).bytes().constData(), 0755), 0);
+    QString error;
+    ASSERT_TRUE(writeWholeFile(joinPath(base, "Aircraft/" + latin + "/Aircraft.cfg"), "cfg", &error))
+        << error.toStdString();
+
+    const NativePath cfg = resolvePath(base, {"aircraft", latin, "aircraft.cfg"});
+    EXPECT_EQ(cfg, joinPath(base, "Aircraft/" + latin + "/Aircraft.cfg"));
+    EXPECT_TRUE(isRegularFile(cfg));
+    QByteArray data;
+    ASSERT_TRUE(readWholeFile(cfg, &data, &error)) << error.toStdString();
+    EXPECT_EQ(data, QByteArray("cfg"));
+    EXPECT_EQ(findFile(joinPath(base, "Aircraft/" + latin), "AIRCRAFT.CFG"), cfg);
+    EXPECT_TRUE(cfg.shown().endsWith(QStringLiteral("/Aircraft/caf\u00e9/Aircraft.cfg"))) << cfg.shown().toStdString();
+
+    // Qt cannot see the folder to remove it.
+    ::unlink(cfg.bytes().constData());
+    ::rmdir(joinPath(base, "Aircraft/" + latin).bytes().constData());
 }

@@ -64,6 +64,9 @@ TEST(Numbers, LeadingNumberOfATypedAnswer)
         {"1e5", 1e5}, {"1E5", 1e5}, {"2.5e-1", 0.25}, {"1e", 1}, {"1e+", 1}, {"1ex", 1}, {"7e+2", 700},
         {"0x10", 0}, {"1e-99", 0}, {"-1e-99", 0}, {tiny.c_str(), 0}, {"0e999999999999", 0},
         {"1e-99999999999999999999", 0}, {"3.4028234e38", 3.4028234e38}, {"-3.4028234e38", -3.4028234e38},
+        {"3.4028234663852886e38", std::numeric_limits<float>::max()},
+        {"-3.4028234663852886e38", std::numeric_limits<float>::lowest()},
+        {"3.4028235677973366e38", std::nullopt}, {"-3.4028235677973366e38", std::nullopt},
         {"", std::nullopt}, {"abc", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
         {"- 5", std::nullopt}, {"--5", std::nullopt}, {"e5", std::nullopt}, {",5", std::nullopt},
         {"1e99", std::nullopt}, {"-1e99", std::nullopt}, {"3.5e38", std::nullopt}, {"1e39", std::nullopt},
@@ -101,11 +104,16 @@ TEST(Numbers, AnswersUseAFullStopWhateverTheLocale)
     EXPECT_EQ(*parseNumberField(u"12.5"), 12.5);
 }
 
-TEST(Numbers, ValueFitsASingleExactlyAtItsRoundingEdge)
+TEST(Numbers, ValueIsCheckedAsTheSingleItIsStoredAs)
 {
-    // The largest single plus just under half its last place still rounds to it.
-    EXPECT_TRUE(leadingNumber(u"340282356779733661637539395458142568447").has_value());
-    EXPECT_FALSE(leadingNumber(u"340282356779733661637539395458142568448").has_value());
+    // Read as the nearest double, then stored as a single: just under half a last place
+    // above the largest single, the nearest double is the halfway point itself, and that
+    // second rounding reaches infinity.
+    EXPECT_EQ(static_cast<float>(*leadingNumber(u"3.4028235677973362e38")),
+              std::numeric_limits<float>::max());
+    EXPECT_FALSE(leadingNumber(u"340282356779733661637539395458142568447").has_value());
+    EXPECT_FALSE(parseNumberField(u"3.4028235677973366e38").has_value());
+    EXPECT_EQ(static_cast<float>(*parseNumberField(u"3.4028235e38")), std::numeric_limits<float>::max());
 }
 
 TEST(Numbers, DataFieldMustBeOneWholeNumber)

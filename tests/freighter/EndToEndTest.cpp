@@ -1,10 +1,10 @@
 #include "freighter/Freighter.h"
 #include "freighter/Halvo.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
 #include "core/MainWindowTestSupport.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Random.h"

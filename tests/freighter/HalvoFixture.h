@@ -2,8 +2,8 @@
 
 #include "freighter/Halvo.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

@@ -1,7 +1,8 @@
 #include "freighter/Halvo.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

@@ -1,5 +1,8 @@
 #include "BoeingTestFixture.h"
 
+#include <QAction>
+#include <QLabel>
+
 #include <cstdint>
 #include <deque>
 
@@ -148,6 +151,27 @@ TEST_F(AutoLoadTest, SeatPickAtSecondZeroRepeatsItsDrawUntilTheClockMoves)
     EXPECT_GT(reads, 7);
 }
 
+TEST_F(AutoLoadTest, ClockStandingAtSecondZeroStillEndsEveryLoad)
+{
+    // The count's draw reads second 7, every later read second 0: each seat pick repeats
+    // the last number, which the clock would otherwise never let go of.
+    const struct {
+        const char* load;
+        int loaded;
+    } cases[] = {{"mnulight", 38}, {"mnumed", 128 - 82}, {"mnuheav", 128 - 39}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        b737300();
+        int reads = 0;
+        forms::setSecondsSource([&reads] { return reads++ == 0 ? 7 : 0; });
+        script({0.9f});
+        window().findChild<QAction*>(QLatin1String(c.load))->trigger();
+        EXPECT_EQ(loadedSeats(), c.loaded);
+        expectPassengerWeightsInRange();
+        EXPECT_EQ(state().status.paxWeight, sum());
+    }
+}
+
 TEST_F(AutoLoadTest, MediumAndHeavyFillEverySeatThenEmptySome)
 {
     const struct {
@@ -255,6 +279,25 @@ TEST_F(AutoLoadTest, UsedUpBudgetLoadsNoNegativeCargo)
     for (int i = 3; i < 15; ++i)
         EXPECT_EQ(weight(i), 0) << "station " << i;
     EXPECT_EQ(state().status.paxWeight, 0);
+}
+
+TEST_F(AutoLoadTest, LoadWhoseTotalNoSingleHoldsLeavesTheStationsAsTheyWere)
+{
+    // Limits edited far beyond any aircraft: the zero-fuel budget shares out cargo whose
+    // total takes the fuel left past the lowest single.
+    dc9();
+    state().limits.maxZeroFuelWeight = 3e38f;
+    state().limits.maxTakeoffWeight = -3e38f;
+    setWeight(3, 500);
+    state().status.paxWeight = 500;
+    const auto before = state().stations.stationWeight;
+    for (auto* load : {window().mnulight, window().mnumed}) {
+        SCOPED_TRACE(load->objectName().toStdString());
+        load->trigger();
+        EXPECT_EQ(state().stations.stationWeight, before);
+        EXPECT_EQ(state().status.paxWeight, 500);
+        EXPECT_EQ(window().lbltot->text(), QStringLiteral("Total weight = -300000000549775575777803994281145270272 lb."));
+    }
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "jets/Jets.h"
 
 #include "core/Application.h"
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

@@ -1,6 +1,7 @@
 #include "BoeingTestFixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace jettest {
 namespace {
@@ -108,6 +109,9 @@ TEST_F(BoeingTest, OnlyAPositiveNumberThatFitsASingleLoadsAStation)
         {"1e-60", 0, 0},
         {"inf", 0, 0},
         {"nan", 0, 0},
+        // The largest single: the second would carry the total past it.
+        {"3.4028234663852886e38", std::numeric_limits<float>::max(), 0},
+        {"3.4028235677973366e38", 0, 0}, // infinity as a single
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

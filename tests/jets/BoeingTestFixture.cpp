@@ -1,6 +1,6 @@
 #include "BoeingTestFixture.h"
 
-#include "core/LoadState.h"
+#include "model/LoadState.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 
 #include "jets/Boeing.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

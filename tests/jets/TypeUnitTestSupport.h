@@ -2,10 +2,10 @@
 
 // Shared fixture for the 737, 757 and 727 type unit tests.
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
 #include "forms/PictureBox.h"
 #include "jets/types/TypeUnit.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "regional/Crj200.h"
 #include "regional/Regional.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
 #include "core/MainWindowTestSupport.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 

@@ -2,8 +2,9 @@
 
 #include "regional/Crj200.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

@@ -1,7 +1,7 @@
 #include "Crj200Test.h"
 
 #include "core/PlanDrawing.h"
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
 
 #include "forms/Controls.h"
 

@@ -40,6 +40,9 @@ TEST_F(LabelClick, PromptAnswersLoadOnlyPositiveSingles)
         {"1e99", 0, "Empty"},  // beyond a single
         {"inf", 0, "Empty"},
         {"1e-46", 0, "Empty"}, // positive, but 0 as a single
+        {"3.4028234663852886e38", std::numeric_limits<float>::max(),
+         "Passenger 2B 340282346638528859811704183484516925440 lb."}, // the largest single
+        {"3.4028235677973366e38", 0, "Empty"}, // infinity as a single
     };
     auto w = open(emb120Type());
     for (const Case& c : cases) {

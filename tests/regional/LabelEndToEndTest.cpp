@@ -4,14 +4,18 @@
 #include "regional/Emb120.h"
 #include "regional/Regional.h"
 
+#include "core/LoadWindows.h"
 #include "core/MainWindow.h"
 #include "forms/Shape.h"
+#include "model/Catalogue.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 
 namespace stavell::regional::test {
 namespace {
@@ -111,6 +115,70 @@ TEST_F(LabelEndToEnd, ChooseAdjustClickSaveAndClose)
     EXPECT_TRUE(w.Shape1[31]->isVisibleTo(w.seatPlan));
     EXPECT_EQ(w.location[20]->toolTip(), QStringLiteral("Empty"));
     w.close();
+}
+
+// A message box runs its own event loop; this handler does the same until the events
+// posted so far are handled, as the real box would before the user closes it.
+TEST_F(LabelEndToEnd, StartUpTellsEachProblemOnceThoughMessageBoxesRunTheirOwnLoop)
+{
+    write(sim() + QStringLiteral("/fs2000.exe"), {});
+    write(sim() + QStringLiteral("/aircraft/beech/aircraft.cfg"), "[fltsim.0]\r\n");
+    write(dir.filePath(QStringLiteral("Beech 1900D.cfg")), "23,16950,16600,10615,15000,3578\r\nnot,a,count\r\n");
+    // The last entry of a type decides its folder, and that one is not there.
+    write(dir.filePath(QStringLiteral("stavell.ini")),
+          sim().toUtf8() + "\r\n2\r\nBeech 1900D,beech\r\nBeech 1900D,missing\r\n");
+    forms::setMessageHandler([this](const QString&, const QString& text) {
+        messages << text;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+
+    form1().Form_Load();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Beech 1900D.cfg"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 2"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(sim() + QStringLiteral("/aircraft/missing"))))
+        << messages[1].toStdString();
+}
+
+TEST_F(LabelEndToEnd, AnswersWhoseTotalNoSingleHoldsAreRefusedAndTheSavedLoadComesBack)
+{
+    write(sim() + QStringLiteral("/fs2000.exe"), {});
+    write(aircraftCfg(), "[fltsim.0]\r\ntitle=EMB\r\n");
+    write(dir.filePath(QStringLiteral("stavell.ini")), sim().toUtf8() + "\r\n1\r\nEmpraer EMB_120,emb\r\n");
+    MainWindow& main = form1();
+    main.Form_Load();
+    main.Command2_Click();
+    LabelWindow& w = Emb120();
+
+    // Three of these fit a single, the fourth would carry the total to infinity.
+    answers = {QStringLiteral("1e38"), QStringLiteral("1e38"), QStringLiteral("1e38"), QStringLiteral("1e38")};
+    for (int i : {10, 11, 12, 13})
+        w.location_Click(i);
+    EXPECT_EQ(weight(12), 1e38f);
+    EXPECT_EQ(weight(13), 0.0f);
+    EXPECT_EQ(w.location[13]->toolTip(), QStringLiteral("Empty"));
+    EXPECT_FALSE(w.Shape1[13]->isVisibleTo(w.seatPlan));
+    for (QLabel* label : {w.lblbow, w.lblpax, w.lblmf, w.lbltot}) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("inf"))) << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains(QStringLiteral("nan"))) << label->text().toStdString();
+    }
+
+    w.findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    for (const QString& file : {aircraftCfg(), dir.filePath(QStringLiteral("Empraer EMB_120.cfg"))}) {
+        EXPECT_FALSE(read(file).contains("inf")) << file.toStdString();
+        EXPECT_FALSE(read(file).contains("nan")) << file.toStdString();
+    }
+
+    // The program's own load file is taken again.
+    w.close();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(weight(12), 1e38f);
+    EXPECT_EQ(state().status.paxWeight, 3e38f);
 }
 
 using LabelLifecycle = LabelFixture;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
 #include "forms/Dialogs.h"
 #include "forms/Random.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 #include "regional/LabelWindow.h"
 
 #include "support/ScriptedPrompts.h"

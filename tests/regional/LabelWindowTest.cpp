@@ -4,7 +4,7 @@
 #include "regional/DHC8.h"
 #include "regional/Emb120.h"
 
-#include "core/Status.h"
+#include "core/StatusDisplay.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
 

@@ -4,8 +4,9 @@
 #include "regional/Emb120.h"
 #include "regional/LabelWindow.h"
 
-#include "core/Catalogue.h"
-#include "core/LoadState.h"
+#include "core/LoadWindows.h"
+#include "model/Catalogue.h"
+#include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"

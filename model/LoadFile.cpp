@@ -1,0 +1,294 @@
+#include "LoadFile.h"
+
+#include "Status.h"
+
+#include "forms/Numbers.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+namespace stavell {
+namespace {
+
+constexpr int kLimitFields = 6;
+constexpr int kCountFields = 7;
+constexpr int kStationFields = 5;
+// The windows' plot arrays hold 401 entries, and every station of the type has one.
+constexpr int kMaxTypeStations = kPlotSlots;
+
+QString number(float v)
+{
+    return forms::shortestText(v);
+}
+
+// The file's numbers, written in place.
+forms::ShortestText numberText(float v)
+{
+    return forms::ShortestText(v);
+}
+
+forms::ShortestText roundedText(float v, int decimals)
+{
+    return forms::ShortestText(static_cast<float>(forms::roundHalfEven(v, decimals)));
+}
+
+// A name goes in double quotes. One that holds a quote was read from a field without
+// them, so it holds no comma and no blanks at its ends, and goes back that way: in
+// quotes, the reader would end it at its own quote.
+void putName(QString& out, const QString& name)
+{
+    const bool quoted = !name.contains(QLatin1Char('"'));
+    if (quoted)
+        out += QLatin1Char('"');
+    out += name;
+    if (quoted)
+        out += QLatin1Char('"');
+}
+
+struct Field {
+    QString text;
+    bool quoted = false;
+};
+
+// Comma-separated fields; a field in double quotes is taken without them and may hold
+// commas. Blanks around a field are dropped.
+std::optional<QList<Field>> splitFields(const QString& line)
+{
+    QList<Field> fields;
+    if (QStringView(line).trimmed().isEmpty())
+        return fields;
+    fields.reserve(8);
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    for (;;) {
+        while (i < n && line[i].isSpace())
+            ++i;
+        Field f;
+        if (i < n && line[i] == QLatin1Char('"')) {
+            const qsizetype close = line.indexOf(QLatin1Char('"'), i + 1);
+            if (close < 0)
+                return std::nullopt;
+            f.text = line.mid(i + 1, close - i - 1);
+            f.quoted = true;
+            i = close + 1;
+            while (i < n && line[i].isSpace())
+                ++i;
+            if (i < n && line[i] != QLatin1Char(','))
+                return std::nullopt;
+        } else {
+            const qsizetype comma = line.indexOf(QLatin1Char(','), i);
+            const qsizetype end = comma < 0 ? n : comma;
+            f.text = QStringView(line).mid(i, end - i).trimmed().toString();
+            i = end;
+        }
+        fields.append(std::move(f));
+        if (i >= n)
+            return fields;
+        ++i; // the comma
+    }
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& text)
+    {
+        // Lines end in CR LF as written; a bare LF from a hand edit is accepted too.
+        const QList<QByteArray> raw = text.split('\n');
+        for (QByteArray l : raw) {
+            if (l.endsWith('\r'))
+                l.chop(1);
+            lines_.append(QString::fromLatin1(l));
+        }
+        if (!lines_.isEmpty() && lines_.back().isEmpty())
+            lines_.removeLast();
+    }
+
+    // The fields of line `number` (1-based), exactly `count` of them.
+    bool fields(int number, int count, QList<Field>* out, LoadFileProblem* problem) const
+    {
+        if (number > lines_.size())
+            return fail(problem, number, QStringLiteral("the file ends before this line"));
+        const auto f = splitFields(lines_[number - 1]);
+        if (!f)
+            return fail(problem, number, QStringLiteral("a quoted name is not closed properly"));
+        if (f->size() != count)
+            return fail(problem, number,
+                        QStringLiteral("%1 fields are needed, %2 found").arg(count).arg(f->size()));
+        *out = std::move(*f);
+        return true;
+    }
+
+    static bool number(const QList<Field>& fields, int index, int line, float* out, LoadFileProblem* problem)
+    {
+        const Field& f = fields[index];
+        const auto v = f.quoted ? std::nullopt : forms::parseNumberField(f.text);
+        if (!v)
+            return fail(problem, line, QStringLiteral("field %1 (\"%2\") is no number").arg(index + 1).arg(f.text));
+        *out = static_cast<float>(*v);
+        return true;
+    }
+
+    static bool fail(LoadFileProblem* problem, int line, const QString& text)
+    {
+        if (problem)
+            *problem = {line, text};
+        return false;
+    }
+
+private:
+    QStringList lines_;
+};
+
+bool checkCounts(const StationLayout& lay, LoadFileProblem* problem)
+{
+    const std::array<std::pair<const char*, float>, 8> counts = {{
+        {"stationCount", lay.stationCount},
+        {"personStationCount", lay.personStationCount},
+        {"cargoStationCount", lay.cargoStationCount},
+        {"holdCount", lay.holdCount},
+        {"crewStationCount", lay.crewStationCount},
+        {"classSeats1", lay.classSeats1},
+        {"classSeats2", lay.classSeats2},
+        {"classSeats3", lay.classSeats3},
+    }};
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        const auto [name, v] = counts[k];
+        const int line = k == 0 ? 1 : 2;
+        if (v < 0)
+            return Reader::fail(problem, line, QStringLiteral("%1 is negative").arg(QLatin1String(name)));
+        if (v != std::floor(v))
+            return Reader::fail(problem, line, QStringLiteral("%1 is not a whole number").arg(QLatin1String(name)));
+    }
+    if (lay.stationCount > kStationSlots)
+        return Reader::fail(problem, 1, QStringLiteral("stationCount %1 is above %2")
+                                            .arg(number(lay.stationCount))
+                                            .arg(kStationSlots));
+    if (lay.personStationCount + lay.cargoStationCount > kMaxTypeStations)
+        return Reader::fail(problem, 2, QStringLiteral("%1 persons and %2 cargo stations are more than %3")
+                                            .arg(number(lay.personStationCount), number(lay.cargoStationCount))
+                                            .arg(kMaxTypeStations));
+    if (lay.crewStationCount > lay.personStationCount)
+        return Reader::fail(problem, 2, QStringLiteral("more crew stations than person stations"));
+    if (lay.holdCount > lay.cargoStationCount)
+        return Reader::fail(problem, 2, QStringLiteral("more holds than cargo stations"));
+    return true;
+}
+
+} // namespace
+
+QByteArray loadFileText(const LoadState& st)
+{
+    const AircraftLimits& lim = st.limits;
+    const StationLayout& lay = st.layout;
+    const StationTable& s = st.stations;
+    const QLatin1String crlf("\r\n");
+    const QChar comma = QLatin1Char(',');
+
+    QString out;
+    const int n = std::min(lay.typeStationCount(), kStationSlots);
+    out.reserve(64 * (std::max(n, 0) + 2));
+    auto fields = [&out, comma, crlf](std::initializer_list<QLatin1String> values) {
+        bool first = true;
+        for (const QLatin1String& v : values) {
+            if (!first)
+                out += comma;
+            out += v;
+            first = false;
+        }
+        out += crlf;
+    };
+    fields({numberText(lay.stationCount).text(), numberText(lim.maxTakeoffWeight).text(), numberText(lim.maxLandingWeight).text(),
+            numberText(lim.basicOperatingWeight).text(), numberText(lim.maxZeroFuelWeight).text(),
+            numberText(lim.fuelCapacity).text()});
+    fields({numberText(lay.personStationCount).text(), numberText(lay.cargoStationCount).text(), numberText(lay.holdCount).text(),
+            numberText(lay.crewStationCount).text(), numberText(lay.classSeats1).text(), numberText(lay.classSeats2).text(),
+            numberText(lay.classSeats3).text()});
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        putName(out, s.stationName[k]);
+        out += comma;
+        fields({roundedText(s.stationArm[k], 3).text(), roundedText(s.stationLateral[k], 3).text(),
+                roundedText(s.stationVertical[k], 3).text(), roundedText(s.stationWeight[k], 1).text()});
+    }
+    // One byte a character, as it is read back: a name from a hand-edited file in a
+    // one-byte code page comes back unchanged.
+    return out.toLatin1();
+}
+
+bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* problem)
+{
+    const Reader reader(text);
+    LoadFileData d;
+    QList<Field> f;
+
+    if (!reader.fields(1, kLimitFields, &f, problem))
+        return false;
+    float* limits[kLimitFields] = {&d.layout.stationCount,          &d.limits.maxTakeoffWeight,
+                                   &d.limits.maxLandingWeight,      &d.limits.basicOperatingWeight,
+                                   &d.limits.maxZeroFuelWeight,     &d.limits.fuelCapacity};
+    for (int k = 0; k < kLimitFields; ++k)
+        if (!Reader::number(f, k, 1, limits[k], problem))
+            return false;
+
+    if (!reader.fields(2, kCountFields, &f, problem))
+        return false;
+    float* counts[kCountFields] = {&d.layout.personStationCount, &d.layout.cargoStationCount,
+                                   &d.layout.holdCount,          &d.layout.crewStationCount,
+                                   &d.layout.classSeats1,        &d.layout.classSeats2,
+                                   &d.layout.classSeats3};
+    for (int k = 0; k < kCountFields; ++k)
+        if (!Reader::number(f, k, 2, counts[k], problem))
+            return false;
+    if (!checkCounts(d.layout, problem))
+        return false;
+    // Figures that no single holds could be neither shown nor saved.
+    if (!figuresFinite(d.limits, 0))
+        return Reader::fail(problem, 1, QStringLiteral("the limits add up beyond the range of a single"));
+
+    const int n = d.layout.typeStationCount();
+    d.stations.resize(static_cast<std::size_t>(n));
+    float weightSum = 0; // in station order, as the load adds it up
+    for (int i = 0; i < n; ++i) {
+        const int line = i + 3;
+        if (!reader.fields(line, kStationFields, &f, problem))
+            return false;
+        LoadFileData::Station& st = d.stations[static_cast<std::size_t>(i)];
+        st.name = f[0].text;
+        if (!Reader::number(f, 1, line, &st.arm, problem) || !Reader::number(f, 2, line, &st.lateral, problem) ||
+            !Reader::number(f, 3, line, &st.vertical, problem) || !Reader::number(f, 4, line, &st.weight, problem))
+            return false;
+        weightSum += st.weight;
+        if (!std::isfinite(weightSum))
+            return Reader::fail(problem, line,
+                                QStringLiteral("the weights up to here add up beyond the range of a single"));
+    }
+    if (!figuresFinite(d.limits, weightSum))
+        return Reader::fail(problem, 1,
+                            QStringLiteral("with these limits the weights give a total beyond the range of a single"));
+    *data = std::move(d);
+    return true;
+}
+
+void applyLoadFile(const LoadFileData& data, LoadState& st)
+{
+    st.limits = data.limits;
+    const float maxPassengers = st.layout.maxPassengers;
+    st.layout = data.layout;
+    st.layout.maxPassengers = maxPassengers;
+    for (std::size_t k = 0; k < data.stations.size(); ++k) {
+        const LoadFileData::Station& s = data.stations[k];
+        st.stations.stationName[k] = s.name;
+        st.stations.stationArm[k] = s.arm;
+        st.stations.stationLateral[k] = s.lateral;
+        st.stations.stationVertical[k] = s.vertical;
+        st.stations.stationWeight[k] = s.weight;
+    }
+}
+
+} // namespace stavell
