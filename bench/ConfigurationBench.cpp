@@ -3,6 +3,7 @@
 #include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
+#include "forms/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,23 @@
 
 namespace {
 
+void writeLongCfg(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 5000; ++i) {
+        if (i == 2500)
+            f.write("[WEIGHT_AND_BALANCE]\r\n");
+        else if (i % 50 == 0)
+            f.write(QByteArray("[section.") + QByteArray::number(i) + "]\r\n");
+        else
+            f.write(QByteArray("key_") + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n");
+    }
+}
+
 // Re-load and save of a long aircraft.cfg: the load file, the backup check, the whole
-// file read and written back through a temporary file.
+// file read and written back through a temporary file. The scratch folder is under
+// TMPDIR, so TMPDIR=/dev/shm keeps the disk out of it.
 void BM_LoadSaveRoundTrip(benchmark::State& bench)
 {
     QTemporaryDir tmp;
@@ -21,18 +37,7 @@ void BM_LoadSaveRoundTrip(benchmark::State& bench)
     QDir::setCurrent(tmp.path());
     const QString folder = tmp.filePath("sim/aircraft/Jet");
     QDir().mkpath(folder);
-    {
-        QFile f(folder + "/aircraft.cfg");
-        f.open(QIODevice::WriteOnly);
-        for (int i = 0; i < 5000; ++i) {
-            if (i == 2500)
-                f.write("[WEIGHT_AND_BALANCE]\r\n");
-            else if (i % 50 == 0)
-                f.write(QByteArray("[section.") + QByteArray::number(i) + "]\r\n");
-            else
-                f.write(QByteArray("key_") + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n");
-        }
-    }
+    writeLongCfg(folder + "/aircraft.cfg");
 
     stavell::resetState();
     const QString key = QLatin1String(stavell::types::b737300.typeKey);
@@ -65,6 +70,25 @@ void BM_LoadSaveRoundTrip(benchmark::State& bench)
     stavell::setTypeKeySource({});
     QDir::setCurrent(old);
 }
-BENCHMARK(BM_LoadSaveRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSaveRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// Anchor: the least such a round trip does with its files: read aircraft.cfg whole,
+// then write it and the load file, each through a synced temporary file.
+void BM_ReadAndTwoSyncedWrites(benchmark::State& bench)
+{
+    QTemporaryDir tmp;
+    const QString cfg = tmp.filePath("aircraft.cfg");
+    writeLongCfg(cfg);
+    const QByteArray loadFile(6000, 'x'); // about the size of a 146-station load file
+    for (auto _ : bench) {
+        QByteArray data;
+        if (!forms::readWholeFile(cfg, &data, nullptr) || !forms::writeWholeFile(cfg, data, nullptr) ||
+            !forms::writeWholeFile(tmp.filePath("B737-300.cfg"), loadFile, nullptr)) {
+            bench.SkipWithError("a file operation failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ReadAndTwoSyncedWrites)->Unit(benchmark::kMicrosecond);
 
 } // namespace

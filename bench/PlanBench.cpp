@@ -1,71 +1,74 @@
-#include "core/LoadWindow.h"
-#include "core/LoadWindows.h"
-#include "forms/Dialogs.h"
-#include "freighter/Freighter.h"
-#include "freighter/FreighterWindow.h"
-#include "jets/JetWindow.h"
-#include "jets/Jets.h"
-#include "model/Catalogue.h"
-#include "model/LoadState.h"
-#include "regional/Crj200.h"
-#include "regional/Regional.h"
+#include "Allocations.h"
+#include "Windows.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include "forms/PictureBox.h"
+#include "jets/JetWindow.h"
+
+#include <QAction>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Every pointer movement over a drawn plan clears and repaints all of it; this is
-// the cost of one such movement with a full load, pointer over a loaded station.
-template <typename Window>
-void runHover(benchmark::State& bench, const char* key, void (Window::*move)(std::int16_t, std::int16_t, float, float))
+// One pointer movement over a fully loaded plan, as the plan picture hands it to the
+// window: the whole plan cleared and drawn again, the loads marked (flood fills on the
+// jets), the hover box of the station under the pointer. The repaint of the screen
+// that follows is left out here (see BM_WindowMotion).
+void BM_PlanMove(benchmark::State& state, const char* key)
 {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    forms::setMessageHandler([](const QString&, const QString&) {});
-    stavell::resetState();
-    stavell::setTypeKeySource([key] { return QLatin1String(key); });
-    stavell::clearLoadWindows();
-    stavell::regional::registerWindows();
-    stavell::jets::registerWindows();
-    stavell::freighter::registerWindows();
-
-    auto* window = dynamic_cast<Window*>(stavell::loadWindowFor(QLatin1String(key)));
-    window->Form_Load();
-    auto& st = stavell::state();
-    const int stations = st.layout.typeStationCount();
-    for (int i = 0; i < stations; ++i)
-        st.stations.stationWeight[static_cast<std::size_t>(i)] = 150.0f;
-    (window->*move)(1, 0, 0, 0);
-    const float x = st.stations.stationPlotX[0];
-    const float y = st.stations.stationPlotY[0];
-    for (auto _ : bench)
-        (window->*move)(0, 0, x, y);
-
-    stavell::setTypeKeySource({});
-    forms::setMessageHandler({});
-    QDir::setCurrent(previous);
+    stavell::LoadWindow& window = bench::fullyLoadedWindow(key);
+    const bench::Plan plan = bench::planOf(window);
+    std::size_t allocations = 0;
+    {
+        const bench::AllocationCounter counter;
+        emit plan.picture->mouseMove(0, 0, plan.x, plan.y);
+        allocations = counter.count();
+    }
+    bench::settle();
+    for (auto _ : state) {
+        emit plan.picture->mouseMove(0, 0, plan.x, plan.y);
+        state.PauseTiming();
+        bench::settle();
+        state.ResumeTiming();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    window.hide();
 }
+BENCHMARK_CAPTURE(BM_PlanMove, B767_300ER, "B767-300ER")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, DC_8_71F, "DC-8-71F")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, B757_200F, "B757-200F")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, DC_10_30F, "DC-10-30F")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, CRJ_200ER, "CRJ-200ER")->Unit(benchmark::kMicrosecond);
 
-void BM_JetHover767(benchmark::State& bench)
+// Anchor: one fill of a picture the size of the 767's plan, the least a repaint of the
+// whole plan can cost.
+void BM_FillPlanPicture(benchmark::State& state)
 {
-    runHover<stavell::jets::JetWindow>(bench, stavell::types::b767300ER.typeKey, &stavell::jets::JetWindow::Picture1_MouseMove);
+    stavell::LoadWindow& window = bench::fullyLoadedWindow("B767-300ER");
+    QImage picture(bench::planOf(window).picture->image().size(), QImage::Format_RGB32);
+    window.hide();
+    for (auto _ : state) {
+        picture.fill(0xFFFFFFFFu);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.counters["pixels"] = picture.width() * picture.height();
 }
-BENCHMARK(BM_JetHover767);
+BENCHMARK(BM_FillPlanPicture)->Unit(benchmark::kMicrosecond);
 
-void BM_CrjHover(benchmark::State& bench)
+// The 767's heavy automatic load from its menu: the loads drawn, the checks, the
+// repaint of the plan and the status evaluation.
+void BM_HeavyLoad767(benchmark::State& state)
 {
-    runHover<stavell::regional::CRJ200>(bench, stavell::types::crj200ER.typeKey, &stavell::regional::CRJ200::Picture2_MouseMove);
+    auto& window = dynamic_cast<stavell::jets::JetWindow&>(bench::fullyLoadedWindow("B767-300ER"));
+    for (auto _ : state) {
+        window.mnuheav->trigger();
+        state.PauseTiming();
+        bench::settle();
+        state.ResumeTiming();
+    }
+    window.hide();
 }
-BENCHMARK(BM_CrjHover);
-
-void BM_FreighterHover(benchmark::State& bench)
-{
-    runHover<stavell::freighter::FreighterWindow>(bench, stavell::types::dc1030F.typeKey, &stavell::freighter::FreighterWindow::Picture1_MouseMove);
-}
-BENCHMARK(BM_FreighterHover);
+BENCHMARK(BM_HeavyLoad767)->Unit(benchmark::kMicrosecond);
 
 } // namespace

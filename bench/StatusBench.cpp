@@ -1,33 +1,77 @@
-#include "tests/core/FakeLoadWindow.h"
+#include "Allocations.h"
+#include "Windows.h"
 
 #include "core/StatusDisplay.h"
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 
+#include <QLabel>
+
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace {
 
-// One click's evaluation for a full cabin: labels, the 401-entry pass and both charts.
-void BM_ShowStatus(benchmark::State& bench)
+// One status evaluation of the fully loaded 767 window, as after a click: the labels,
+// the 401-entry pass and both balance charts.
+void BM_ShowStatus767(benchmark::State& state)
 {
-    stavell::resetState();
-    stavell::setTypeKeySource([] { return QLatin1String(stavell::types::b767300ER.typeKey); });
-    auto& st = stavell::state();
-    st.limits = {412000, 320000, 288000, 161000, 198000};
-    st.layout.personStationCount = 270;
-    st.layout.cargoStationCount = 30;
-    for (std::size_t k = 0; k < 300; ++k) {
-        st.stations.stationArm[k] = 80.0f - static_cast<float>(k) * 0.5f;
-        st.stations.stationLateral[k] = static_cast<float>(k % 7) - 3.0f;
-        st.stations.stationWeight[k] = k % 3 ? 190.0f : 0.0f;
-        st.status.paxWeight += st.stations.stationWeight[k];
-    }
-    stavell::fakes::FakeLoadWindow window;
-    for (auto _ : bench)
+    stavell::LoadWindow& window = bench::fullyLoadedWindow("B767-300ER");
+    // Each evaluation follows the repaint of the last one, as clicks do.
+    stavell::showStatus(window);
+    bench::settle();
+    std::size_t allocations = 0;
+    {
+        const bench::AllocationCounter counter;
         stavell::showStatus(window);
-    stavell::setTypeKeySource({});
+        allocations = counter.count();
+    }
+    bench::settle();
+    for (auto _ : state) {
+        stavell::showStatus(window);
+        state.PauseTiming();
+        bench::settle();
+        state.ResumeTiming();
+    }
+
+    // Seven labels always, the warning once for the zero-fuel weight and once more
+    // when out of balance.
+    const auto& st = stavell::state();
+    int texts = 7;
+    if (st.limits.maxZeroFuelWeight < st.limits.basicOperatingWeight + st.status.paxWeight)
+        ++texts;
+    if (window.warning->text() == QLatin1String("Warning aircraft out of balance"))
+        ++texts;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["label_texts"] = texts;
+    window.hide();
 }
-BENCHMARK(BM_ShowStatus);
+BENCHMARK(BM_ShowStatus767)->Unit(benchmark::kMicrosecond);
+
+// Anchor: the evaluation's arithmetic alone, the sums and extents over 401 entries of
+// the same table.
+void BM_StatusArithmetic(benchmark::State& state)
+{
+    bench::fullyLoadedWindow("B767-300ER").hide();
+    const auto& s = stavell::state().stations;
+    for (auto _ : state) {
+        float sumArm = 0, sumLat = 0;
+        double sumW = 0.01;
+        float maxArm = 0, minArm = 0, maxLat = 0, minLat = 0;
+        for (int i = 0; i < stavell::kStatusRange; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            sumArm += s.stationArm[k] * s.stationWeight[k];
+            sumLat += s.stationLateral[k] * s.stationWeight[k];
+            sumW += s.stationWeight[k];
+            maxArm = std::max(maxArm, s.stationArm[k]);
+            minArm = std::min(minArm, s.stationArm[k]);
+            maxLat = std::max(maxLat, s.stationLateral[k]);
+            minLat = std::min(minLat, s.stationLateral[k]);
+        }
+        benchmark::DoNotOptimize(sumArm / sumW + sumLat / sumW + maxArm + minArm + maxLat + minLat);
+    }
+}
+BENCHMARK(BM_StatusArithmetic)->Unit(benchmark::kMicrosecond);
 
 } // namespace

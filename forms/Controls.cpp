@@ -54,8 +54,41 @@ QFrame* makeRule(QWidget* parent, const QString& name, double x1, double x2, dou
     return rule;
 }
 
+void setCaption(QLabel* label, std::initializer_list<QLatin1String> pieces)
+{
+    qsizetype total = 0;
+    for (const QLatin1String& piece : pieces)
+        total += piece.size();
+    const QString now = label->text();
+    if (now.size() == total) {
+        qsizetype at = 0;
+        bool same = true;
+        for (const QLatin1String& piece : pieces) {
+            if (QStringView(now).mid(at, piece.size()) != piece) {
+                same = false;
+                break;
+            }
+            at += piece.size();
+        }
+        if (same)
+            return;
+    }
+    QString text;
+    text.reserve(total);
+    for (const QLatin1String& piece : pieces)
+        text.append(piece);
+    label->setText(text);
+}
+
 void setForeColor(QLabel* label, int color)
 {
+    // A palette of its own costs a copy: only a new colour is worth one.
+    const QPalette& now = label->palette();
+    const QColor wanted = toQColor(color);
+    if (now.color(QPalette::Active, QPalette::WindowText) == wanted &&
+        now.color(QPalette::Inactive, QPalette::WindowText) == wanted &&
+        now.color(QPalette::Disabled, QPalette::WindowText) == wanted)
+        return;
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, toQColor(color));
     label->setPalette(p);

@@ -3,7 +3,10 @@
 #include "Colors.h"
 
 #include <QColor>
+#include <QLatin1String>
 #include <QString>
+
+#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -32,6 +35,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // A line control drawn across from x1 to x2 at height y (twips): a black rule one
 // pixel high.
 QFrame* makeRule(QWidget* parent, const QString& name, double x1, double x2, double y);
+
+// Sets a label's caption to the pieces one after another, unless it shows exactly that
+// already: an unchanged caption costs no new string.
+void setCaption(QLabel* label, std::initializer_list<QLatin1String> pieces);
 
 // A label's text colour, as the forms runtime's ForeColor.
 void setForeColor(QLabel* label, int color);

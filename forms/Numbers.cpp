@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -78,12 +80,81 @@ bool isZeroText(const std::string& digits)
     return digits.find_first_not_of("0.") == std::string::npos;
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+std::uint64_t powerOfTen(int n)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// |v| * 10^decimals rounded to a whole number, without its decimal expansion: with
+// |v| = m * 2^-shift (m below 2^53), the product m * 10^decimals is exact in 128 bits
+// and the rounding is decided on its bits below 2^shift. nullopt when the result does
+// not stay below 2^63 or the decimals are more than 15; the caller takes the long road.
+std::optional<std::uint64_t> scaledWhole(double v, int decimals, Tie tie)
+{
+    if (decimals < 0 || decimals > 15 || !std::isfinite(v))
+        return std::nullopt;
+    const double a = std::fabs(v);
+    if (a == 0)
+        return 0;
+    int e = 0;
+    const double fraction = std::frexp(a, &e);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - e;
+    const Wide limit = static_cast<Wide>(1) << 63;
+    const std::uint64_t scale = powerOfTen(decimals);
+    if (shift <= 0) {
+        if (-shift > 10)
+            return std::nullopt;
+        const Wide q = (static_cast<Wide>(m) << -shift) * scale;
+        return q < limit ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(q)) : std::nullopt;
+    }
+    if (shift >= 127)
+        return 0; // below 2^-74 before scaling: far below half of the last digit
+    const Wide q = static_cast<Wide>(m) * scale;
+    Wide whole = q >> shift;
+    const Wide rest = q - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (tie == Tie::AwayFromZero || (whole & 1) != 0)))
+        ++whole;
+    if (whole >= limit)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole);
+}
+
 } // namespace
 
 QString formatFixed(double v, int decimals, QChar decimalPoint)
 {
     if (!std::isfinite(v))
         return QString::number(v);
+    if (const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::AwayFromZero)) {
+        // The digits of the rounded value, at least one before the point.
+        std::array<char, 40> digits{};
+        const std::size_t shown = static_cast<std::size_t>(decimals) + 1;
+        std::size_t n = static_cast<std::size_t>(
+            std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr - digits.data());
+        if (n < shown) {
+            std::copy_backward(digits.data(), digits.data() + n, digits.data() + shown);
+            std::fill_n(digits.data(), shown - n, '0');
+            n = shown;
+        }
+        const std::size_t point = n - static_cast<std::size_t>(decimals);
+        QString out;
+        out.reserve(static_cast<qsizetype>(n) + 2);
+        if (std::signbit(v) && *whole != 0)
+            out += QLatin1Char('-');
+        out += QLatin1String(digits.data(), static_cast<qsizetype>(point));
+        if (decimals > 0) {
+            out += decimalPoint;
+            out += QLatin1String(digits.data() + point, decimals);
+        }
+        return out;
+    }
     std::string digits = roundDecimal(v, decimals, Tie::AwayFromZero);
     QString out = QString::fromStdString(digits);
     if (decimalPoint != QLatin1Char('.'))
@@ -93,16 +164,40 @@ QString formatFixed(double v, int decimals, QChar decimalPoint)
     return out;
 }
 
-QString f0(double v) { return formatFixed(v, 0); }
+WholeNumber::WholeNumber(double v)
+{
+    // Rounding to a whole number is exact, halves away from zero, so below 2^63 the
+    // integer's digits are the exact rounding's digits; -0 and -0.4 give "0".
+    if (std::isfinite(v) && std::fabs(v) < 9.2e18) {
+        const auto whole = static_cast<long long>(std::round(v));
+        size_ = std::to_chars(chars_.data(), chars_.data() + chars_.size(), whole).ptr - chars_.data();
+        return;
+    }
+    const QByteArray slow = formatFixed(v, 0).toLatin1();
+    size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
+    std::copy_n(slow.constData(), size_, chars_.data());
+}
+
+QString f0(double v) { return QString(WholeNumber(v).text()); }
 QString f1(double v) { return formatFixed(v, 1); }
 
-QString screenF0(double v) { return formatFixed(v, 0, QLocale().decimalPoint().at(0)); }
+// A whole number has no decimal point to localise.
+QString screenF0(double v) { return f0(v); }
 QString screenF1(double v) { return formatFixed(v, 1, QLocale().decimalPoint().at(0)); }
 
 double roundHalfEven(double v, int decimals)
 {
     if (!std::isfinite(v))
         return v;
+    const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::ToEven);
+    if (whole && *whole < (std::uint64_t{1} << 53)) {
+        // Both exact, so the quotient is the double nearest the rounded decimal, as
+        // reading its digits gives.
+        const double r = static_cast<double>(*whole) / static_cast<double>(powerOfTen(decimals));
+        if (r == 0)
+            return 0.0;
+        return std::signbit(v) ? -r : r;
+    }
     std::string digits = roundDecimal(v, decimals, Tie::ToEven);
     double r = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), r);
@@ -123,14 +218,17 @@ std::int16_t nearestInt16(double v)
     return static_cast<std::int16_t>(r);
 }
 
+ShortestText::ShortestText(float v)
+{
+    size_ = std::to_chars(chars_.data(), chars_.data() + chars_.size(), v, std::chars_format::fixed).ptr -
+            chars_.data();
+    if (text() == QLatin1String("-0"))
+        size_ = std::copy_n("0", 1, chars_.data()) - chars_.data();
+}
+
 QString shortestText(float v)
 {
-    std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
-    QString s = QString::fromLatin1(buf.data(), static_cast<int>(res.ptr - buf.data()));
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
+    return QString(ShortestText(v).text());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +13,19 @@ namespace forms {
 // Fixed-point text of v with `decimals` digits, halves rounded away from zero.
 // Rounds the exact binary value, so 2.675 (stored as 2.67499...) gives "2.67".
 QString formatFixed(double v, int decimals, QChar decimalPoint = QLatin1Char('.'));
+
+// The text f0 gives, held in place: a label's text can take it in without a string
+// of its own for the number.
+class WholeNumber {
+public:
+    explicit WholeNumber(double v);
+    QLatin1String text() const { return QLatin1String(chars_.data(), size_); }
+
+private:
+    // Room for every double's whole-number text (the largest has 309 digits).
+    std::array<char, 328> chars_{};
+    qsizetype size_ = 0;
+};
 
 // Whole number and one decimal, halves away from zero, "." as the point: files.
 QString f0(double v);
@@ -29,6 +43,17 @@ std::int16_t nearestInt16(double v);
 
 // Plain decimal text of a single, shortest form that reads back to the same single.
 QString shortestText(float v);
+
+// The same text held in place, for texts made of many numbers.
+class ShortestText {
+public:
+    explicit ShortestText(float v);
+    QLatin1String text() const { return QLatin1String(chars_.data(), size_); }
+
+private:
+    std::array<char, 64> chars_{}; // the longest, the smallest single, has 47
+    qsizetype size_ = 0;
+};
 
 // The leading number of a typed answer: blanks and tabs, an optional sign, digits
 // with an optional "." and fraction (".5" and "5." count), an optional exponent;

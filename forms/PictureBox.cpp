@@ -29,6 +29,40 @@ bool hatchPixel(int x, int y)
     return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
 }
 
+// toQColor(color).rgb(), without the QColor.
+QRgb rgbOf(int color)
+{
+    const auto c = static_cast<unsigned>(color);
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// The picture's pixels for one drawing call (the image may move between calls).
+struct Pixels {
+    QRgb* bits;
+    qsizetype stride; // pixels per row
+
+    explicit Pixels(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits()))
+        , stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
+    {
+    }
+    QRgb* row(int y) const { return bits + y * stride; }
+};
+
+void fillPixels(const Pixels& pixels, int left, int top, int right, int bottom, QRgb color, bool hatched)
+{
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* row = pixels.row(y);
+        if (!hatched) {
+            std::fill(row + left, row + right + 1, color);
+            continue;
+        }
+        for (int x = left; x <= right; ++x)
+            if (hatchPixel(x, y))
+                row[x] = color;
+    }
+}
+
 QBrush hatchBrush(int color)
 {
     QImage tile(8, 8, QImage::Format_ARGB32);
@@ -48,17 +82,22 @@ int pixelIndex(double p)
     return static_cast<int>(std::floor(std::clamp(p, -kFarPixels, kFarPixels)));
 }
 
-QPen outlinePen(int color)
+// The tool of a colour from a few kept ones, made when none is of that colour.
+template <typename Tool, typename Cache, typename Make>
+const Tool& byColour(Cache& cache, int color, Make make)
 {
-    QPen pen(toQColor(color), 0); // cosmetic: one pixel, both ends drawn
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
-}
-
-void prepare(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
+    for (std::size_t i = 0; i < cache.used; ++i)
+        if (cache.tools[i].first == color)
+            return cache.tools[i].second;
+    std::size_t slot = cache.used;
+    if (cache.used < cache.tools.size()) {
+        ++cache.used;
+    } else {
+        slot = cache.next;
+        cache.next = (cache.next + 1) % cache.tools.size();
+    }
+    cache.tools[slot] = {color, make(color)};
+    return cache.tools[slot].second;
 }
 
 int buttonCode(Qt::MouseButtons buttons)
@@ -125,11 +164,98 @@ void PictureBox::paintBackground(QImage* target) const
     }
 }
 
+const QImage& PictureBox::image() const
+{
+    paintPendingBackground();
+    // What is handed out is shared until the next drawing call, which copies it first.
+    endPainting();
+    return image_;
+}
+
+void PictureBox::paintPendingBackground() const
+{
+    if (!pendingBackground_)
+        return;
+    auto* self = const_cast<PictureBox*>(this);
+    self->background_ = std::exchange(pendingBackground_, nullptr)();
+    endPainting();
+    self->paintBackground(&self->image_);
+}
+
+QPainter& PictureBox::painter()
+{
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        fontOnPainter_ = false;
+    }
+    return painter_;
+}
+
+void PictureBox::endPainting() const
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PictureBox::changed()
+{
+    if (repaintAsked_)
+        return;
+    repaintAsked_ = true;
+    // A region kept for the whole widget is handed on as it is; a rectangle would
+    // become a new region at every request.
+    if (wholeWidget_.boundingRect() != rect())
+        wholeWidget_ = QRegion(rect());
+    update(wholeWidget_);
+}
+
+void PictureBox::fontChanged()
+{
+    fontOnPainter_ = false;
+    metrics_.reset();
+}
+
+const QFontMetrics& PictureBox::metrics() const
+{
+    if (!metrics_)
+        metrics_.emplace(font_, &image_);
+    return *metrics_;
+}
+
+const QPen& PictureBox::outlinePen(int color)
+{
+    return byColour<QPen>(outlinePens_, color, [](int c) {
+        QPen pen(toQColor(c), 0); // cosmetic: one pixel, both ends drawn
+        pen.setCapStyle(Qt::SquareCap);
+        return pen;
+    });
+}
+
+const QPen& PictureBox::textPen(int color)
+{
+    return byColour<QPen>(textPens_, color, [](int c) { return QPen(toQColor(c)); });
+}
+
+const QBrush& PictureBox::interiorBrush()
+{
+    static const QBrush none(Qt::NoBrush);
+    if (fillStyle == FillSolid)
+        return byColour<QBrush>(solidBrushes_, fillColor, [](int c) { return QBrush(toQColor(c)); });
+    if (fillStyle == FillDiagonalCross)
+        return byColour<QBrush>(hatchBrushes_, fillColor, [](int c) { return hatchBrush(c); });
+    return none;
+}
+
 void PictureBox::ensureImage()
 {
+    paintPendingBackground();
     const QSize want(std::max(1, width()), std::max(1, height()));
     if (image_.size() == want)
         return;
+    endPainting();
+    metrics_.reset();
     QImage next(want, QImage::Format_RGB32);
     next.setDotsPerMeterX(kDotsPerMeter);
     next.setDotsPerMeterY(kDotsPerMeter);
@@ -149,21 +275,64 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::setBackgroundPicture(const QImage& picture)
 {
+    pendingBackground_ = nullptr;
     background_ = picture;
     cls();
 }
 
+void PictureBox::setBackgroundPicture(std::function<QImage()> make)
+{
+    // As cls() after the picture, but the clearing paint waits for the picture.
+    pendingBackground_ = nullptr;
+    ensureImage();
+    endPainting();
+    background_ = QImage();
+    pendingBackground_ = std::move(make);
+    currentX = 0;
+    currentY = 0;
+    ops_.clear();
+    ops_.push_back(recordedOp(DrawOp::Clear, 0, 0, 0, 0));
+    changed();
+}
+
+namespace {
+
+QString pictureFile(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return path;
+    const QFileInfo info(path);
+    return findFile(path.contains(QLatin1Char('/')) ? info.path() : QString(), info.fileName());
+}
+
+} // namespace
+
 bool PictureBox::loadPicture(const QString& path)
 {
-    QString found = path;
-    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
-        const QFileInfo info(path);
-        found = findFile(path.contains(QLatin1Char('/')) ? info.path() : QString(), info.fileName());
-    }
+    const QString found = pictureFile(path);
     QImage picture;
     const bool ok = !found.isEmpty() && picture.load(found);
     setPicture(ok ? picture : QImage());
     return ok;
+}
+
+void PictureBox::loadPictureWhenWanted(const QString& path)
+{
+    // The file is read now, as it is at this moment; only decoding it waits.
+    const QString found = pictureFile(path);
+    QByteArray data;
+    if (found.isEmpty() || !readWholeFile(found, &data, nullptr)) {
+        setPicture(QImage());
+        return;
+    }
+    const QByteArray format = QFileInfo(found).suffix().toLatin1();
+    setPicture([data, format] {
+        QImage picture;
+        // As QImage::load: the format the name suggests first, then whatever the data is.
+        if (!picture.loadFromData(data, format.constData()))
+            picture.loadFromData(data);
+        return picture;
+    });
 }
 
 void PictureBox::setPicture(const QImage& picture)
@@ -171,9 +340,29 @@ void PictureBox::setPicture(const QImage& picture)
     setBackgroundPicture(picture);
 }
 
-void PictureBox::setFontSize(double points) { font_.setPointSizeF(points); }
-void PictureBox::setFontBold(bool bold) { font_.setBold(bold); }
-void PictureBox::setFontItalic(bool italic) { font_.setItalic(italic); }
+void PictureBox::setFontSize(double points)
+{
+    if (points == font_.pointSizeF())
+        return;
+    font_.setPointSizeF(points);
+    fontChanged();
+}
+
+void PictureBox::setFontBold(bool bold)
+{
+    if (bold == font_.bold())
+        return;
+    font_.setBold(bold);
+    fontChanged();
+}
+
+void PictureBox::setFontItalic(bool italic)
+{
+    if (italic == font_.italic())
+        return;
+    font_.setItalic(italic);
+    fontChanged();
+}
 
 double PictureBox::toPixels(double v) const { return scaleMode_ == ScaleMode::Twips ? v / kTwipsPerPixel : v; }
 double PictureBox::toTwips(double v) const { return scaleMode_ == ScaleMode::Twips ? v : v * kTwipsPerPixel; }
@@ -198,40 +387,49 @@ DrawOp PictureBox::recordedOp(DrawOp::Kind kind, double x1, double y1, double x2
     return op;
 }
 
-void PictureBox::setInteriorBrush(QPainter& p) const
-{
-    if (fillStyle == FillSolid)
-        p.setBrush(toQColor(fillColor));
-    else if (fillStyle == FillDiagonalCross)
-        p.setBrush(hatchBrush(fillColor));
-    else
-        p.setBrush(Qt::NoBrush);
-}
-
 void PictureBox::cls()
 {
     ensureImage();
-    paintBackground(&image_);
+    if (background_.isNull()) {
+        image_.fill(toQColor(backColor));
+    } else {
+        endPainting();
+        paintBackground(&image_);
+    }
     currentX = 0;
     currentY = 0;
     ops_.clear();
     ops_.push_back(recordedOp(DrawOp::Clear, 0, 0, 0, 0));
-    update();
+    changed();
+}
+
+bool PictureBox::inside(int left, int top, int right, int bottom) const
+{
+    return left >= 0 && top >= 0 && right < image_.width() && bottom < image_.height();
 }
 
 void PictureBox::line(float x1, float y1, float x2, float y2)
 {
     ensureImage();
-    {
-        QPainter p(&image_);
-        prepare(p);
+    const QPoint a = pixelAt(x1, y1);
+    const QPoint b = pixelAt(x2, y2);
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int right = std::max(a.x(), b.x());
+    const int bottom = std::max(a.y(), b.y());
+    // A level or upright segment inside the picture is its run of pixels, both ends
+    // included, as the painter sets them; slanted ones are left to the painter.
+    if ((left == right) != (top == bottom) && inside(left, top, right, bottom)) {
+        fillPixels(Pixels(image_), left, top, right, bottom, rgbOf(foreColor), false);
+    } else {
+        QPainter& p = painter();
         p.setPen(outlinePen(foreColor));
-        p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
+        p.drawLine(a, b);
     }
     ops_.push_back(recordedOp(DrawOp::Line, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
-    update();
+    changed();
 }
 
 void PictureBox::lineTo(float x2, float y2)
@@ -247,28 +445,42 @@ void PictureBox::box(float x, float y, float w, float h)
 void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
 {
     ensureImage();
-    {
-        const QPoint a = pixelAt(x1, y1);
-        const QPoint b = pixelAt(x2, y2);
-        const int left = std::min(a.x(), b.x());
-        const int top = std::min(a.y(), b.y());
-        const int right = std::max(a.x(), b.x());
-        const int bottom = std::max(a.y(), b.y());
-        QPainter p(&image_);
-        prepare(p);
-        p.setPen(Qt::NoPen);
-        setInteriorBrush(p);
-        if (p.brush().style() != Qt::NoBrush)
+    const QPoint a = pixelAt(x1, y1);
+    const QPoint b = pixelAt(x2, y2);
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int right = std::max(a.x(), b.x());
+    const int bottom = std::max(a.y(), b.y());
+    if (left < right && top < bottom && inside(left, top, right, bottom)) {
+        // Inside the picture the painter's pixels are plain: the interior by the fill
+        // style, then the outline's four runs over it.
+        const Pixels pixels(image_);
+        if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
+            fillPixels(pixels, left, top, right, bottom, rgbOf(fillColor), fillStyle == FillDiagonalCross);
+        const QRgb outline = rgbOf(foreColor);
+        fillPixels(pixels, left, top, right, top, outline, false);
+        fillPixels(pixels, left, bottom, right, bottom, outline, false);
+        fillPixels(pixels, left, top, left, bottom, outline, false);
+        fillPixels(pixels, right, top, right, bottom, outline, false);
+    } else {
+        static const QPen noPen(Qt::NoPen);
+        static const QBrush noBrush(Qt::NoBrush);
+        QPainter& p = painter();
+        const QBrush& brush = interiorBrush();
+        if (brush.style() != Qt::NoBrush) {
+            p.setPen(noPen);
+            p.setBrush(brush);
             p.drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
+        }
         // With a pen, a QRect outline covers left..left + width inclusive.
         p.setPen(outlinePen(foreColor));
-        p.setBrush(Qt::NoBrush);
+        p.setBrush(noBrush);
         p.drawRect(QRect(left, top, right - left, bottom - top));
     }
     ops_.push_back(recordedOp(DrawOp::Box, x1, y1, x2, y2));
     currentX = x2;
     currentY = y2;
-    update();
+    changed();
 }
 
 void PictureBox::circle(float x, float y, float radius)
@@ -283,11 +495,12 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
         const QPoint c = pixelAt(x, y);
         const double r = std::fabs(toPixels(radius));
         const int rp = std::isfinite(r) ? static_cast<int>(std::lround(std::min(r, kFarPixels))) : 0;
-        QPainter p(&image_);
-        prepare(p);
-        p.setPen(outlinePen(outlineColor));
-        setInteriorBrush(p);
-        p.drawEllipse(c, rp, rp);
+        if (!stampCircle(c, rp, outlineColor)) {
+            QPainter& p = painter();
+            p.setPen(outlinePen(outlineColor));
+            p.setBrush(interiorBrush());
+            p.drawEllipse(c, rp, rp);
+        }
     }
     DrawOp op = recordedOp(DrawOp::Circle, x, y, x, y);
     op.radius = static_cast<float>(toTwips(radius));
@@ -295,24 +508,31 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
     ops_.push_back(op);
     currentX = x;
     currentY = y;
-    update();
+    changed();
 }
 
 void PictureBox::print(const QString& text)
 {
     ensureImage();
     {
-        QPainter p(&image_);
-        prepare(p);
-        p.setFont(font_);
-        p.setPen(toQColor(foreColor));
-        const QFontMetrics fm(font_, &image_);
+        QPainter& p = painter();
+        if (!fontOnPainter_) {
+            p.setFont(font_);
+            fontOnPainter_ = true;
+        }
+        p.setPen(textPen(foreColor));
+        const QFontMetrics& fm = metrics();
         const QPoint topLeft = pixelAt(currentX, currentY);
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            QString line = lines[i];
-            line.remove(QLatin1Char('\r'));
-            p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent() + static_cast<int>(i) * fm.height()), line);
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+            p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent()), text);
+        } else {
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QString line = lines[i];
+                line.remove(QLatin1Char('\r'));
+                p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent() + static_cast<int>(i) * fm.height()),
+                           line);
+            }
         }
     }
     DrawOp op = recordedOp(DrawOp::Print, currentX, currentY, currentX, currentY);
@@ -323,12 +543,14 @@ void PictureBox::print(const QString& text)
     ops_.push_back(op);
     currentX = 0;
     currentY += static_cast<float>(TextHeight(text));
-    update();
+    changed();
 }
 
 double PictureBox::TextWidth(const QString& text) const
 {
-    const QFontMetrics fm(font_, &image_);
+    const QFontMetrics& fm = metrics();
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return fromPixels(fm.horizontalAdvance(text));
     int widest = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\r'));
@@ -339,9 +561,99 @@ double PictureBox::TextWidth(const QString& text) const
 
 double PictureBox::TextHeight(const QString& text) const
 {
-    const QFontMetrics fm(font_, &image_);
+    const QFontMetrics& fm = metrics();
     const auto lines = text.count(QLatin1Char('\n')) + 1;
     return fromPixels(static_cast<double>(fm.height()) * static_cast<double>(lines));
+}
+
+const PictureBox::CircleShape& PictureBox::circleShape(int radius)
+{
+    for (const CircleShape& shape : circleShapes_)
+        if (shape.radius == radius)
+            return shape;
+    CircleShape& shape = circleShapes_[nextCircleShape_];
+    nextCircleShape_ = (nextCircleShape_ + 1) % circleShapes_.size();
+    shape = CircleShape();
+    shape.radius = radius;
+
+    // Drawn in three colours on a canvas with a margin: the outline alone, then
+    // outline and fill together, which shows where each is drawn last.
+    const int margin = 2;
+    const int side = 2 * (radius + margin) + 1;
+    const QPoint centre(radius + margin, radius + margin);
+    const QRgb empty = qRgb(0, 0, 0);
+    const QRgb outline = qRgb(255, 0, 0);
+    const QRgb fill = qRgb(0, 0, 255);
+    auto draw = [&](bool withFill) {
+        QImage canvas(side, side, image_.format());
+        canvas.fill(empty);
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(outline), 0);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.setBrush(withFill ? QBrush(QColor(fill)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(centre, radius, radius);
+        p.end();
+        return canvas;
+    };
+    const QImage alone = draw(false);
+    const QImage together = draw(true);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QRgb a = alone.pixel(x, y) | 0xFF000000u;
+            const QRgb t = together.pixel(x, y) | 0xFF000000u;
+            if (a == empty && t == empty)
+                continue;
+            const bool edge = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            if (edge || (a != empty && a != outline) || (t != outline && t != fill))
+                return shape; // not the plain circle expected: the painter draws this radius
+            const CircleShape::Pixel px{x - centre.x(), y - centre.y(), a == outline};
+            if (a == outline)
+                shape.outlineAlone.push_back(px);
+            if (t == outline)
+                shape.outlineOverFill.push_back(px);
+            else if (t == fill)
+                shape.fillOverOutline.push_back(px);
+        }
+    }
+    shape.usable = true;
+    return shape;
+}
+
+bool PictureBox::stampCircle(QPoint centre, int radius, int outlineColor)
+{
+    constexpr int kLargestStamp = 64;
+    if (radius < 1 || radius > kLargestStamp ||
+        !inside(centre.x() - radius - 2, centre.y() - radius - 2, centre.x() + radius + 2, centre.y() + radius + 2))
+        return false;
+    const CircleShape& shape = circleShape(radius);
+    if (!shape.usable)
+        return false;
+    const QRgb outline = rgbOf(outlineColor);
+    const QRgb inside = rgbOf(fillColor);
+    const Pixels pixels(image_);
+    auto at = [&](const CircleShape::Pixel& px) -> QRgb& { return pixels.row(centre.y() + px.dy)[centre.x() + px.dx]; };
+    if (fillStyle != FillSolid && fillStyle != FillDiagonalCross) {
+        for (const CircleShape::Pixel& px : shape.outlineAlone)
+            at(px) = outline;
+        return true;
+    }
+    for (const CircleShape::Pixel& px : shape.outlineOverFill)
+        at(px) = outline;
+    if (fillStyle == FillSolid) {
+        for (const CircleShape::Pixel& px : shape.fillOverOutline)
+            at(px) = inside;
+        return true;
+    }
+    // A gap of the hatch shows what was there: the outline where it lies under the fill.
+    for (const CircleShape::Pixel& px : shape.fillOverOutline) {
+        if (hatchPixel(centre.x() + px.dx, centre.y() + px.dy))
+            at(px) = inside;
+        else if (px.outlineBeneath)
+            at(px) = outline;
+    }
+    return true;
 }
 
 int PictureBox::floodFill(int px, int py, int borderColor)
@@ -357,70 +669,76 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     const int h = image_.height();
     if (px < 0 || py < 0 || px >= w || py >= h)
         return 0;
-    const QRgb border = toQColor(borderColor).rgb();
-    auto isBorder = [&](int x, int y) {
-        return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | 0xFF000000u) == border;
-    };
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    auto open = [&](int x, int y) {
-        return !mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] &&
-               !isBorder(x, y);
+    const auto pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (fillMarks_.size() != pixels || fillMark_ == 0xFF) {
+        fillMarks_.assign(pixels, 0);
+        fillMark_ = 0;
+    }
+    const std::uint8_t mark = ++fillMark_;
+    const QRgb border = rgbOf(borderColor);
+    const QRgb paint = rgbOf(fillColor);
+    const bool paints = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
+    const Pixels picture(image_);
+    auto marksOf = [&](int y) { return fillMarks_.data() + static_cast<std::ptrdiff_t>(y) * w; };
+    auto open = [&](const std::uint8_t* marks, const QRgb* row, int x) {
+        return marks[x] != mark && (row[x] | 0xFF000000u) != border;
     };
 
     // Span by span: each popped seed grows into its row's run, whose neighbours above
-    // and below seed the next runs.
+    // and below seed the next runs; the run a seed came from is all marked, so that
+    // stretch of its row is not looked at again. A run is marked and painted as soon
+    // as it is found: marked pixels are never looked at again, so the paint cannot
+    // change which pixels the fill reaches.
     int count = 0;
-    std::vector<QPoint> seeds{QPoint(px, py)};
-    while (!seeds.empty()) {
-        const QPoint s = seeds.back();
-        seeds.pop_back();
-        const int y = s.y();
-        if (!open(s.x(), y))
+    fillSeeds_.clear();
+    fillSeeds_.push_back({px, py, -1, 0, -1});
+    while (!fillSeeds_.empty()) {
+        const FillSeed s = fillSeeds_.back();
+        fillSeeds_.pop_back();
+        const int y = s.y;
+        std::uint8_t* marks = marksOf(y);
+        const QRgb* row = picture.row(y);
+        if (!open(marks, row, s.x))
             continue;
-        int left = s.x();
-        int right = s.x();
-        while (left > 0 && open(left - 1, y))
+        int left = s.x;
+        int right = s.x;
+        while (left > 0 && open(marks, row, left - 1))
             --left;
-        while (right < w - 1 && open(right + 1, y))
+        while (right < w - 1 && open(marks, row, right + 1))
             ++right;
-        std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(y) * w + left, right - left + 1, std::uint8_t{1});
+        std::fill(marks + left, marks + right + 1, mark);
         count += right - left + 1;
+        if (paints)
+            fillPixels(picture, left, y, right, y, paint, fillStyle == FillDiagonalCross);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool o = open(x, ny);
-                if (o && !inRun)
-                    seeds.emplace_back(x, ny);
-                inRun = o;
+            const std::uint8_t* nextMarks = marksOf(ny);
+            const QRgb* nextRow = picture.row(ny);
+            auto scan = [&](int from, int to) {
+                bool inRun = false;
+                for (int x = from; x <= to; ++x) {
+                    const bool o = open(nextMarks, nextRow, x);
+                    if (o && !inRun)
+                        fillSeeds_.push_back({x, ny, y, left, right});
+                    inRun = o;
+                }
+            };
+            if (ny == s.fromY) {
+                scan(left, std::min(right, s.fromLeft - 1));
+                scan(std::max(left, s.fromRight + 1), right);
+            } else {
+                scan(left, right);
             }
         }
     }
-    fillRegionWithStyle(mask);
-    update();
+    changed();
     return count;
-}
-
-void PictureBox::fillRegionWithStyle(const std::vector<std::uint8_t>& mask)
-{
-    if (fillStyle != FillSolid && fillStyle != FillDiagonalCross)
-        return;
-    const QRgb c = toQColor(fillColor).rgb();
-    const int w = image_.width();
-    const int h = image_.height();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        const std::uint8_t* m = mask.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x) {
-            if (m[x] && (fillStyle == FillSolid || hatchPixel(x, y)))
-                row[x] = c;
-        }
-    }
 }
 
 int PictureBox::pixel(double xTwips, double yTwips) const
 {
+    paintPendingBackground();
     const int x = pixelIndex(xTwips / kTwipsPerPixel);
     const int y = pixelIndex(yTwips / kTwipsPerPixel);
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
@@ -430,6 +748,8 @@ int PictureBox::pixel(double xTwips, double yTwips) const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    paintPendingBackground();
+    repaintAsked_ = false;
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColor));
     p.drawImage(0, 0, image_);

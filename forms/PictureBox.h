@@ -2,16 +2,23 @@
 
 #include "Controls.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
-
-class QPainter;
 
 namespace forms {
 
@@ -60,11 +67,18 @@ public:
 
     // A picture drawn at its own size from the top-left corner; clearing keeps it.
     void setBackgroundPicture(const QImage& picture);
+    // The same with a picture made only when the box's pixels are first wanted: a
+    // window built hidden does not render its drawing until it is shown or read.
+    void setBackgroundPicture(std::function<QImage()> make);
     // Loads an image file as the box's picture (empty picture when the file is
     // missing or unreadable); the file name's letter case is ignored, as on the
     // simulator's file system. Returns whether it loaded.
     bool loadPicture(const QString& path);
+    // The same for a box whose window may stay hidden: the file is read at once, its
+    // picture decoded when the box's pixels are first wanted.
+    void loadPictureWhenWanted(const QString& path);
     void setPicture(const QImage& picture);
+    void setPicture(std::function<QImage()> make) { setBackgroundPicture(std::move(make)); }
 
     int foreColor = kBlack;
     int backColor = kWhite;
@@ -114,7 +128,7 @@ public:
     int floodFill(int px, int py, int borderColor);
 
     // What is on the picture now (one pixel per 15 twips).
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     int pixel(double xTwips, double yTwips) const; // colour number at a point
     // The drawing calls since the last cls().
     const std::vector<DrawOp>& ops() const { return ops_; }
@@ -139,10 +153,44 @@ private:
     double fromPixels(double v) const;
     QPoint pixelAt(double x, double y) const;
     void ensureImage();
+    // Paints a background picture that is still to be made; logically const.
+    void paintPendingBackground() const;
     void paintBackground(QImage* target) const;
-    void setInteriorBrush(QPainter& p) const;
-    void fillRegionWithStyle(const std::vector<std::uint8_t>& mask);
     DrawOp recordedOp(DrawOp::Kind kind, double x1, double y1, double x2, double y2) const;
+
+    // One painter stays open on the picture from the first drawing call until the
+    // picture is handed out or replaced, so a redraw's hundreds of calls share it.
+    QPainter& painter();
+    void endPainting() const;
+    // One repaint of the widget is asked for per burst of drawing; paintEvent ends it.
+    void changed();
+    void fontChanged();
+    const QFontMetrics& metrics() const;
+    // Pens and brushes by colour, as the drawing calls want them, made once.
+    const QPen& outlinePen(int color);
+    const QPen& textPen(int color);
+    const QBrush& interiorBrush(); // by fill style and colour
+    // Pixels written straight into the picture, where that gives what the painter gives.
+    bool inside(int left, int top, int right, int bottom) const;
+    // A circle of whole pixels inside the picture, set pixel by pixel as the painter
+    // sets them; false when the painter must draw it.
+    bool stampCircle(QPoint centre, int radius, int outlineColor);
+
+    // The pixels the painter sets for a circle of one radius, relative to its centre:
+    // learnt once by letting it draw one, as it would anywhere else.
+    struct CircleShape {
+        struct Pixel {
+            int dx;
+            int dy;
+            bool outlineBeneath; // the outline is drawn here too
+        };
+        int radius = -1;
+        bool usable = false;
+        std::vector<Pixel> outlineAlone;    // the outline, when there is no fill
+        std::vector<Pixel> outlineOverFill; // with a fill: the outline drawn last
+        std::vector<Pixel> fillOverOutline; // with a fill: the fill drawn last
+    };
+    const CircleShape& circleShape(int radius);
 
     QImage image_;
     QImage background_;
@@ -151,6 +199,41 @@ private:
     double heightTwips_ = 0;
     ScaleMode scaleMode_ = ScaleMode::Twips;
     std::vector<DrawOp> ops_;
+    mutable std::function<QImage()> pendingBackground_;
+
+    // Declared after image_, so it ends before the picture goes.
+    mutable QPainter painter_;
+    mutable bool fontOnPainter_ = false;
+    bool repaintAsked_ = false;
+    QRegion wholeWidget_;
+    mutable std::optional<QFontMetrics> metrics_;
+
+    template <typename Tool>
+    struct ByColour {
+        std::array<std::pair<int, Tool>, 4> tools{};
+        std::size_t used = 0;
+        std::size_t next = 0;
+    };
+    ByColour<QPen> outlinePens_;
+    ByColour<QPen> textPens_;
+    ByColour<QBrush> solidBrushes_;
+    ByColour<QBrush> hatchBrushes_;
+
+    // Flood fill scratch: a pixel belongs to the current fill when its mark is
+    // fillMark_; marks from earlier fills are stale, so nothing needs clearing.
+    std::vector<std::uint8_t> fillMarks_;
+    std::uint8_t fillMark_ = 0;
+    struct FillSeed {
+        int x;
+        int y;
+        int fromY; // the row of the run that found it, and that run's ends
+        int fromLeft;
+        int fromRight;
+    };
+    std::vector<FillSeed> fillSeeds_;
+
+    std::array<CircleShape, 4> circleShapes_;
+    std::size_t nextCircleShape_ = 0;
 };
 
 } // namespace forms

@@ -132,7 +132,7 @@ void FreighterWindow::Form_Load()
 {
     stations().stationWeight.fill(0);
     // Without the picture the box stays blank; the window works the same.
-    Picture2->loadPicture(QLatin1String(kType.picture));
+    Picture2->loadPictureWhenWanted(QLatin1String(kType.picture));
     Picture1->cls();
     if (currentType() == &kType) {
         setWindowTitle(QLatin1String(kType.caption));

@@ -268,7 +268,7 @@ void JetWindow::Form_Load()
 
     const QString key = typeKey();
     if (const JetType* type = typeFor(key)) {
-        Picture2->loadPicture(QLatin1String(type->type->picture));
+        Picture2->loadPictureWhenWanted(QLatin1String(type->type->picture));
         setWindowTitle(key);
         type->setUp(drawScale_);
     }

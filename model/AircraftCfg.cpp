@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace stavell {
 namespace {
@@ -52,9 +53,18 @@ int clampedCount(float count)
 
 bool isSectionHeader(QByteArrayView line)
 {
-    for (qsizetype i = 0; i + kHeaderLength <= line.size(); ++i) {
-        if (line[i] == '[' && qstrnicmp(line.data() + i, kHeader, static_cast<size_t>(kHeaderLength)) == 0)
+    // Most lines hold no bracket at all: look for one rather than at every byte.
+    if (line.size() < kHeaderLength)
+        return false;
+    const char* at = line.data();
+    const char* const last = line.data() + line.size() - kHeaderLength;
+    while (at <= last) {
+        at = static_cast<const char*>(std::memchr(at, '[', static_cast<std::size_t>(last - at + 1)));
+        if (!at)
+            return false;
+        if (qstrnicmp(at, kHeader, static_cast<size_t>(kHeaderLength)) == 0)
             return true;
+        ++at;
     }
     return false;
 }
@@ -71,13 +81,18 @@ int sectionLength(const QList<QByteArray>& lines)
 CfgBuffer readCfgBuffer(const QByteArray& fileData)
 {
     CfgBuffer cfg;
-    cfg.cfgLines = fileData.split('\n');
-    if (!cfg.cfgLines.isEmpty() && cfg.cfgLines.back().isEmpty())
-        cfg.cfgLines.removeLast(); // the last line end, or an empty file
-    for (QByteArray& line : cfg.cfgLines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // Thousands of lines: each one a view into the kept file rather than a copy of its own.
+    cfg.cfgBytes = fileData;
+    const char* const begin = cfg.cfgBytes.constData();
+    const char* const end = begin + cfg.cfgBytes.size();
+    for (const char* line = begin; line < end;) {
+        const auto* newline = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        const char* lineEnd = newline ? newline : end;
+        const char* textEnd = lineEnd > line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+        cfg.cfgLines.append(QByteArray::fromRawData(line, textEnd - line));
+        line = newline ? newline + 1 : end;
     }
+    // A file ending in a line end ends there; an empty file has no line.
     cfg.sectionLineCount = static_cast<float>(sectionLength(cfg.cfgLines));
     if (cfg.sectionLineCount == 0) {
         cfg.cfgLines.append(QByteArray());
@@ -191,22 +206,35 @@ QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
 {
     QByteArray out;
     const int count = std::min(cfg.cfgLineCount, static_cast<int>(cfg.cfgLines.size()));
+    qsizetype size = 0;
+    for (int i = 0; i < count; ++i)
+        size += cfg.cfgLines[i].size() + 2;
+    for (const QByteArray& row : section)
+        size += row.size() + 2;
+    // Written in place into room for every line; the old section's lines go, so the
+    // text ends up shorter.
+    out.resize(size);
+    char* at = out.data();
+    auto put = [&at](const QByteArray& line) {
+        std::memcpy(at, line.constData(), static_cast<std::size_t>(line.size()));
+        at += line.size();
+        *at++ = '\r';
+        *at++ = '\n';
+    };
     bool replaced = false;
     for (int i = 0; i < count; ++i) {
         const QByteArray& line = cfg.cfgLines[i];
-        out += line;
-        out += "\r\n";
+        put(line);
         if (replaced || !isSectionHeader(line))
             continue;
         replaced = true;
-        for (const QByteArray& row : section) {
-            out += row;
-            out += "\r\n";
-        }
+        for (const QByteArray& row : section)
+            put(row);
         // The rest of the old section goes; when the header was appended there is none.
         if (const int skip = boundedCount(cfg.sectionLineCount, count); skip > 0)
             i += skip - 1;
     }
+    out.truncate(at - out.constData());
     return out;
 }
 

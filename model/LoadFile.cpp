@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace stavell {
 namespace {
@@ -25,19 +27,28 @@ QString number(float v)
     return forms::shortestText(v);
 }
 
-QString rounded(float v, int decimals)
+// The file's numbers, written in place.
+forms::ShortestText numberText(float v)
 {
-    return forms::shortestText(static_cast<float>(forms::roundHalfEven(v, decimals)));
+    return forms::ShortestText(v);
+}
+
+forms::ShortestText roundedText(float v, int decimals)
+{
+    return forms::ShortestText(static_cast<float>(forms::roundHalfEven(v, decimals)));
 }
 
 // A name goes in double quotes. One that holds a quote was read from a field without
 // them, so it holds no comma and no blanks at its ends, and goes back that way: in
 // quotes, the reader would end it at its own quote.
-QString nameField(const QString& name)
+void putName(QString& out, const QString& name)
 {
-    if (name.contains(QLatin1Char('"')))
-        return name;
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    const bool quoted = !name.contains(QLatin1Char('"'));
+    if (quoted)
+        out += QLatin1Char('"');
+    out += name;
+    if (quoted)
+        out += QLatin1Char('"');
 }
 
 struct Field {
@@ -50,8 +61,9 @@ struct Field {
 std::optional<QList<Field>> splitFields(const QString& line)
 {
     QList<Field> fields;
-    if (line.trimmed().isEmpty())
+    if (QStringView(line).trimmed().isEmpty())
         return fields;
+    fields.reserve(8);
     qsizetype i = 0;
     const qsizetype n = line.size();
     for (;;) {
@@ -72,10 +84,10 @@ std::optional<QList<Field>> splitFields(const QString& line)
         } else {
             const qsizetype comma = line.indexOf(QLatin1Char(','), i);
             const qsizetype end = comma < 0 ? n : comma;
-            f.text = line.mid(i, end - i).trimmed();
+            f.text = QStringView(line).mid(i, end - i).trimmed().toString();
             i = end;
         }
-        fields.append(f);
+        fields.append(std::move(f));
         if (i >= n)
             return fields;
         ++i; // the comma
@@ -108,7 +120,7 @@ public:
         if (f->size() != count)
             return fail(problem, number,
                         QStringLiteral("%1 fields are needed, %2 found").arg(count).arg(f->size()));
-        *out = *f;
+        *out = std::move(*f);
         return true;
     }
 
@@ -175,26 +187,34 @@ QByteArray loadFileText(const LoadState& st)
     const AircraftLimits& lim = st.limits;
     const StationLayout& lay = st.layout;
     const StationTable& s = st.stations;
-    const QString crlf = QStringLiteral("\r\n");
+    const QLatin1String crlf("\r\n");
     const QChar comma = QLatin1Char(',');
 
     QString out;
-    out += QStringList{number(lay.stationCount), number(lim.maxTakeoffWeight), number(lim.maxLandingWeight),
-                       number(lim.basicOperatingWeight), number(lim.maxZeroFuelWeight), number(lim.fuelCapacity)}
-               .join(comma) +
-           crlf;
-    out += QStringList{number(lay.personStationCount), number(lay.cargoStationCount), number(lay.holdCount),
-                       number(lay.crewStationCount), number(lay.classSeats1), number(lay.classSeats2),
-                       number(lay.classSeats3)}
-               .join(comma) +
-           crlf;
     const int n = std::min(lay.typeStationCount(), kStationSlots);
+    out.reserve(64 * (std::max(n, 0) + 2));
+    auto fields = [&out, comma, crlf](std::initializer_list<QLatin1String> values) {
+        bool first = true;
+        for (const QLatin1String& v : values) {
+            if (!first)
+                out += comma;
+            out += v;
+            first = false;
+        }
+        out += crlf;
+    };
+    fields({numberText(lay.stationCount).text(), numberText(lim.maxTakeoffWeight).text(), numberText(lim.maxLandingWeight).text(),
+            numberText(lim.basicOperatingWeight).text(), numberText(lim.maxZeroFuelWeight).text(),
+            numberText(lim.fuelCapacity).text()});
+    fields({numberText(lay.personStationCount).text(), numberText(lay.cargoStationCount).text(), numberText(lay.holdCount).text(),
+            numberText(lay.crewStationCount).text(), numberText(lay.classSeats1).text(), numberText(lay.classSeats2).text(),
+            numberText(lay.classSeats3).text()});
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        out += QStringList{nameField(s.stationName[k]), rounded(s.stationArm[k], 3), rounded(s.stationLateral[k], 3),
-                           rounded(s.stationVertical[k], 3), rounded(s.stationWeight[k], 1)}
-                   .join(comma) +
-               crlf;
+        putName(out, s.stationName[k]);
+        out += comma;
+        fields({roundedText(s.stationArm[k], 3).text(), roundedText(s.stationLateral[k], 3).text(),
+                roundedText(s.stationVertical[k], 3).text(), roundedText(s.stationWeight[k], 1).text()});
     }
     // One byte a character, as it is read back: a name from a hand-edited file in a
     // one-byte code page comes back unchanged.

@@ -84,6 +84,8 @@ struct CfgBuffer {
     QList<QByteArray> cfgLines;
     int cfgLineCount = 0;
     float sectionLineCount = 0;
+    // The file as read, kept while lines may be views into it rather than copies.
+    QByteArray cfgBytes;
 };
 
 // Everything more than one window touches. One instance for the run, zero-filled.

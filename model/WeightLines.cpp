@@ -2,19 +2,27 @@
 
 #include "forms/Numbers.h"
 
+#include <QStringBuilder>
+
 namespace stavell {
 namespace {
 
-QString line(const char* caption, float weight)
+const QLatin1String kBasicOperatingWeight("Basic Operating weight = ");
+const QLatin1String kPaxWeight("PAX weight =  ");
+const QLatin1String kAllowableFuel("Maximum Allowable Fuel weight =  ");
+const QLatin1String kTotalWeight("Total weight = ");
+const QLatin1String kLb(" lb.");
+
+QString line(QLatin1String caption, float weight)
 {
-    return QLatin1String(caption) + forms::screenF0(weight) + QStringLiteral(" lb.");
+    return caption % forms::WholeNumber(weight).text() % kLb;
 }
 
 } // namespace
 
-QString basicOperatingWeightLine(float weight) { return line("Basic Operating weight = ", weight); }
-QString paxWeightLine(float weight) { return line("PAX weight =  ", weight); }
-QString allowableFuelLine(float weight) { return line("Maximum Allowable Fuel weight =  ", weight); }
-QString totalWeightLine(float weight) { return line("Total weight = ", weight); }
+QString basicOperatingWeightLine(float weight) { return line(kBasicOperatingWeight, weight); }
+QString paxWeightLine(float weight) { return line(kPaxWeight, weight); }
+QString allowableFuelLine(float weight) { return line(kAllowableFuel, weight); }
+QString totalWeightLine(float weight) { return line(kTotalWeight, weight); }
 
 } // namespace stavell

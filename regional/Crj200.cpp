@@ -115,7 +115,8 @@ void CRJ200::buildControls()
         "Picture2", 120, 360, 9375, 1022,
         [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture2_MouseDown(button, shift, x, y); },
         [this](std::int16_t button, std::int16_t shift, float x, float y) { Picture2_MouseMove(button, shift, x, y); });
-    Picture2->setBackgroundPicture(drawingPicture(QStringLiteral(":/cabins/crj200.svg")));
+    // Rendered when first shown or read: the window is built hidden.
+    Picture2->setBackgroundPicture([] { return drawingPicture(QStringLiteral(":/cabins/crj200.svg")); });
     connect(Picture2, &forms::PictureBox::clicked, this, [this] { Picture2_Click(); });
 
     Picture1 = addPicture("Picture1", 4320, 2040, 2460, 1755);
@@ -151,7 +152,7 @@ void CRJ200::buildMenus()
 
 void CRJ200::Form_Load()
 {
-    Picture1->loadPicture(QStringLiteral("CRJ200.gif"));
+    Picture1->loadPictureWhenWanted(QStringLiteral("CRJ200.gif"));
 
     LoadState& st = state();
     st.limits = kLimits;

@@ -82,16 +82,19 @@ void LabelWindow::buildSeatPlan()
     seatPlan->setObjectName(type_.seatPlanName);
     seatPlan->setTwipsGeometry(type_.seatPlan.left, type_.seatPlan.top, type_.seatPlan.width,
                                type_.seatPlan.height);
-    QImage cabin(seatPlan->size(), QImage::Format_RGB32);
-    cabin.fill(Qt::white);
-    QSvgRenderer drawing(type_.drawing);
-    if (drawing.isValid()) {
-        QPainter p(&cabin);
-        p.setRenderHint(QPainter::Antialiasing);
-        drawing.render(&p, QRectF(0, 0, type_.seatPlan.width / forms::kTwipsPerPixel,
-                                  type_.seatPlan.height / forms::kTwipsPerPixel));
-    }
-    seatPlan->setPicture(cabin);
+    // Rendered when first shown or read: the windows are built hidden at start-up.
+    seatPlan->setPicture([size = seatPlan->size(), &type = type_] {
+        QImage cabin(size, QImage::Format_RGB32);
+        cabin.fill(Qt::white);
+        QSvgRenderer drawing(type.drawing);
+        if (drawing.isValid()) {
+            QPainter p(&cabin);
+            p.setRenderHint(QPainter::Antialiasing);
+            drawing.render(&p, QRectF(0, 0, type.seatPlan.width / forms::kTwipsPerPixel,
+                                      type.seatPlan.height / forms::kTwipsPerPixel));
+        }
+        return cabin;
+    });
 
     const int n = static_cast<int>(type_.spots.size());
     // Markers first, so the labels lie above them and take every click.
@@ -176,7 +179,7 @@ void LabelWindow::storeTypeData()
 
 void LabelWindow::Form_Load()
 {
-    aircraftPicture->loadPicture(type_.pictureFile());
+    aircraftPicture->loadPictureWhenWanted(type_.pictureFile());
     storeTypeData();
     for (int i = 0; i < stationTotal(); ++i) {
         Shape1[static_cast<std::size_t>(i)]->hide();

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iomanip>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace forms;
 
@@ -143,6 +149,114 @@ TEST(Numbers, FixedTextsRoundTheExactValueHalvesAwayFromZero)
     for (const auto& c : cases) {
         EXPECT_EQ(f0(c.v), QString::fromLatin1(c.f0)) << c.v;
         EXPECT_EQ(f1(c.v), QString::fromLatin1(c.f1)) << c.v;
+    }
+}
+
+TEST(Numbers, WholeNumberTextIsTheExactRoundingOfEveryDouble)
+{
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, 4503599627370495.5,
+                                  9007199254740993.0, 9.2e18, -9.2e18, 9.3e18, 1e300, -1e300,
+                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    // Random doubles over every magnitude, and halves around the weights shown.
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(bits % 1000000) - 500000) / 2);
+        values.push_back(static_cast<double>(static_cast<float>(bits % 100000000) / 256.0f));
+    }
+    for (const double v : values) {
+        const QString exact = formatFixed(v, 0);
+        ASSERT_EQ(QString(WholeNumber(v).text()), exact) << v;
+        ASSERT_EQ(f0(v), exact) << v;
+        ASSERT_EQ(screenF0(v), exact) << v;
+    }
+}
+
+namespace {
+
+// The exact decimal expansion of |v| rounded at `decimals`, as digits with a point when
+// there are decimals.
+std::string exactRounded(double v, int decimals, bool halvesToEven)
+{
+    std::array<char, 1500> buf{}; // 309 whole digits at most, the point, 1100 decimals
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed, 1100).ptr;
+    std::string s(buf.data(), end);
+    const auto point = s.find('.');
+    std::string kept = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
+    const std::string rest = s.substr(point + 1 + static_cast<std::size_t>(decimals));
+    const bool above = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    const bool tie = rest[0] == '5' && !above;
+    if (above || (tie && (!halvesToEven || (kept.back() - '0') % 2 == 1))) {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i)
+            kept[static_cast<std::size_t>(i)] = '0';
+        if (i < 0)
+            kept = "1" + kept;
+        else
+            ++kept[static_cast<std::size_t>(i)];
+    }
+    if (decimals == 0)
+        return kept;
+    const std::size_t whole = kept.size() - static_cast<std::size_t>(decimals);
+    return kept.substr(0, whole) + "." + kept.substr(whole);
+}
+
+double exactHalfEven(double v, int decimals)
+{
+    const std::string digits = exactRounded(v, decimals, true);
+    double r = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), r);
+    return r == 0 ? 0.0 : std::copysign(r, v);
+}
+
+} // namespace
+
+// Random positions and weights of every size, and the halves between decimals: both
+// roundings decided on the exact value.
+TEST(Numbers, FixedTextsAndHalfEvenAreTheExactRoundingOfEveryDouble)
+{
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    auto next = [&] {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        return bits;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(next() % 5);
+        const std::uint64_t r = next();
+        double v = 0;
+        switch (r % 4) {
+        case 0: // any bit pattern
+            std::memcpy(&v, &bits, sizeof v);
+            break;
+        case 1: // a float, as the tables hold
+            v = static_cast<double>(static_cast<float>(static_cast<std::int64_t>(r % 20000000) - 10000000) / 1024.0f);
+            break;
+        case 2: // a half of the last kept digit, where one exists in binary
+            v = static_cast<double>(static_cast<std::int64_t>(r % 200001) - 100000) / std::ldexp(1.0, decimals + 1);
+            break;
+        default: // large
+            v = std::ldexp(static_cast<double>(r >> 11), static_cast<int>(r % 40));
+            break;
+        }
+        if (!std::isfinite(v))
+            continue;
+        const std::string away = exactRounded(v, decimals, false);
+        const bool zero = away.find_first_not_of("0.") == std::string::npos;
+        const std::string text = (std::signbit(v) && !zero ? "-" : "") + away;
+        ASSERT_EQ(formatFixed(v, decimals).toStdString(), text) << std::setprecision(17) << v << " at " << decimals;
+        const double got = roundHalfEven(v, decimals);
+        const double want = exactHalfEven(v, decimals);
+        ASSERT_TRUE(got == want && std::signbit(got) == std::signbit(want))
+            << std::setprecision(17) << v << " at " << decimals << ": " << got << " instead of " << want;
     }
 }
 
