@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +20,7 @@ void run(FreighterWindow& w, Load load)
 // The largest number the generator can give.
 const float kHighest = std::nextafter(1.0f, 0.0f);
 
-TEST_F(HalvoTest, AutoLoadTotalsSpanTheirRanges)
+TEST_F(FreighterWindowTest, AutoLoadTotalsSpanTheirRanges)
 {
     const struct {
         Load load;
@@ -47,7 +47,7 @@ TEST_F(HalvoTest, AutoLoadTotalsSpanTheirRanges)
     }
 }
 
-TEST_F(HalvoTest, AutoLoadDrawsOncePerStationReadingTheClockEachTime)
+TEST_F(FreighterWindowTest, AutoLoadDrawsOncePerStationReadingTheClockEachTime)
 {
     int draws = 0;
     int clockReads = 0;
@@ -61,7 +61,7 @@ TEST_F(HalvoTest, AutoLoadDrawsOncePerStationReadingTheClockEachTime)
     EXPECT_NEAR(weight(23), f * 10340 * (0.05 + (0.25 + 0.01 * 23) / 3), 0.01);
 }
 
-TEST_F(HalvoTest, AtSecondZeroEveryStationRepeatsTheLastNumber)
+TEST_F(FreighterWindowTest, AtSecondZeroEveryStationRepeatsTheLastNumber)
 {
     forms::resetRnd();
     const float last = forms::rnd(0);
@@ -72,7 +72,7 @@ TEST_F(HalvoTest, AtSecondZeroEveryStationRepeatsTheLastNumber)
         EXPECT_NEAR(weight(i) / state().stations.stationMaxWeight[static_cast<std::size_t>(i)], share, 1e-6) << i;
 }
 
-TEST_F(HalvoTest, CentrePositionsEndHeaviest)
+TEST_F(FreighterWindowTest, CentrePositionsEndHeaviest)
 {
     forms::resetRnd();
     int clock = 0;
@@ -90,7 +90,7 @@ TEST_F(HalvoTest, CentrePositionsEndHeaviest)
     }
 }
 
-TEST_F(HalvoTest, AutoLoadClearsEarlierMarksAndOnlyLightClearsEverything)
+TEST_F(FreighterWindowTest, AutoLoadClearsEarlierMarksAndOnlyLightClearsEverything)
 {
     forms::setSecondsSource([] { return 30; });
     weight(0) = 9000;
@@ -105,7 +105,7 @@ TEST_F(HalvoTest, AutoLoadClearsEarlierMarksAndOnlyLightClearsEverything)
     EXPECT_EQ(weight(100), 0.0f);
 }
 
-TEST_F(HalvoTest, AutoLoadWithNothingToCarryLoadsNothing)
+TEST_F(FreighterWindowTest, AutoLoadWithNothingToCarryLoadsNothing)
 {
     forms::setSecondsSource([] { return 9; });
     // A load file whose zero-fuel weight is below the empty aircraft.

@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include <map>
 
@@ -13,7 +13,7 @@ struct CheckCase {
     std::map<int, const char*> marks; // every other station unmarked
 };
 
-TEST_F(HalvoTest, ContainerAndZoneOverloads)
+TEST_F(FreighterWindowTest, ContainerAndZoneOverloads)
 {
     const CheckCase cases[] = {
         {"over its own limit", {{0, 9000}, {1, 8800}}, -1, -1, 0, {{0, "Container Overload"}}},
@@ -51,7 +51,7 @@ TEST_F(HalvoTest, ContainerAndZoneOverloads)
     }
 }
 
-TEST_F(HalvoTest, ForwardZoneJustAboveItsLimitMarksAllTen)
+TEST_F(FreighterWindowTest, ForwardZoneJustAboveItsLimitMarksAllTen)
 {
     for (int i = 0; i < 10; ++i)
         weight(i) = 5001;
@@ -61,7 +61,7 @@ TEST_F(HalvoTest, ForwardZoneJustAboveItsLimitMarksAllTen)
     EXPECT_TRUE(warningOf(10).isEmpty());
 }
 
-TEST_F(HalvoTest, ZoneMarksReplaceContainerMarks)
+TEST_F(FreighterWindowTest, ZoneMarksReplaceContainerMarks)
 {
     for (int i = 28; i <= 37; ++i)
         weight(i) = 3500.5f; // each above 3476, together above 35000
@@ -70,7 +70,7 @@ TEST_F(HalvoTest, ZoneMarksReplaceContainerMarks)
         EXPECT_EQ(warningOf(i), QStringLiteral("Zone Overload")) << i;
 }
 
-TEST_F(HalvoTest, AnyOtherModeOnlyClears)
+TEST_F(FreighterWindowTest, AnyOtherModeOnlyClears)
 {
     weight(0) = 9000;
     state().stations.stationWarning[400] = QStringLiteral("old");
@@ -81,7 +81,7 @@ TEST_F(HalvoTest, AnyOtherModeOnlyClears)
         EXPECT_TRUE(warningOf(i).isEmpty()) << i;
 }
 
-TEST_F(HalvoTest, ReloadMarksFromTheFileButLeavesThePlanUntilTheNextMove)
+TEST_F(FreighterWindowTest, ReloadMarksFromTheFileButLeavesThePlanUntilTheNextMove)
 {
     // A saved load over "Container 1L"'s limit.
     weight(0) = 9000;
@@ -99,7 +99,7 @@ TEST_F(HalvoTest, ReloadMarksFromTheFileButLeavesThePlanUntilTheNextMove)
     EXPECT_EQ(window->lastWarning, QStringLiteral("Container Overload"));
 }
 
-TEST_F(HalvoTest, CountsContainersNotCrew)
+TEST_F(FreighterWindowTest, CountsContainersNotCrew)
 {
     weight(38) = 180;
     window->nopass();

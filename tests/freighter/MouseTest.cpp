@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include "forms/Controls.h"
 
@@ -13,7 +13,7 @@ struct HitCase {
     std::vector<const char*> defaults;
 };
 
-TEST_F(HalvoTest, LeftClickPromptsForEveryStationWhoseSquareHoldsThePoint)
+TEST_F(FreighterWindowTest, LeftClickPromptsForEveryStationWhoseSquareHoldsThePoint)
 {
     const HitCase cases[] = {
         {2329, 468, {"Container 1L"}, {"3500"}},
@@ -46,7 +46,7 @@ TEST_F(HalvoTest, LeftClickPromptsForEveryStationWhoseSquareHoldsThePoint)
     }
 }
 
-TEST_F(HalvoTest, PromptAnswers)
+TEST_F(FreighterWindowTest, PromptAnswers)
 {
     const struct {
         const char* answer;
@@ -66,7 +66,7 @@ TEST_F(HalvoTest, PromptAnswers)
     }
 }
 
-TEST_F(HalvoTest, ClickLoadsThenEmptiesAndKeepsPaxWeight)
+TEST_F(FreighterWindowTest, ClickLoadsThenEmptiesAndKeepsPaxWeight)
 {
     answers = {QStringLiteral("5000"), QStringLiteral("2500"), QStringLiteral("3000")};
     leftClick(2329, 468);
@@ -86,7 +86,7 @@ TEST_F(HalvoTest, ClickLoadsThenEmptiesAndKeepsPaxWeight)
     EXPECT_EQ(typeWeightSum(), 0.0f);
 }
 
-TEST_F(HalvoTest, EveryPressChecksAndRedraws)
+TEST_F(FreighterWindowTest, EveryPressChecksAndRedraws)
 {
     weight(2) = 9500; // over its 9020 without the checks knowing yet
     leftClick(100, 100);
@@ -96,7 +96,7 @@ TEST_F(HalvoTest, EveryPressChecksAndRedraws)
     EXPECT_EQ(state().status.occupiedCargoCount, 1);
 }
 
-TEST_F(HalvoTest, RightClickShowsTheLimitAndChangesNothing)
+TEST_F(FreighterWindowTest, RightClickShowsTheLimitAndChangesNothing)
 {
     weight(22) = 1000;
     state().status.paxWeight = 1000;
@@ -125,7 +125,7 @@ TEST_F(HalvoTest, RightClickShowsTheLimitAndChangesNothing)
     EXPECT_EQ(p.fillColor, forms::kGreen);
 }
 
-TEST_F(HalvoTest, RightClickOnTwoStationsBoxesBothInOrder)
+TEST_F(FreighterWindowTest, RightClickOnTwoStationsBoxesBothInOrder)
 {
     rightClick(1736, 884); // both "Crew" seats
     const auto texts = planOps(DrawOp::Print);
@@ -136,7 +136,7 @@ TEST_F(HalvoTest, RightClickOnTwoStationsBoxesBothInOrder)
     EXPECT_EQ(texts.back().y1, static_cast<float>(946 + half));
 }
 
-TEST_F(HalvoTest, HoverNamesLoadedStationsOnly)
+TEST_F(FreighterWindowTest, HoverNamesLoadedStationsOnly)
 {
     weight(0) = 5000;
     hover(2329, 468);
@@ -163,7 +163,7 @@ TEST_F(HalvoTest, HoverNamesLoadedStationsOnly)
     EXPECT_FLOAT_EQ(box.x1, static_cast<float>(8225 - 100 - tw));
 }
 
-TEST_F(HalvoTest, HoverChecksAfterDrawingSoMarksShowAtTheNextMove)
+TEST_F(FreighterWindowTest, HoverChecksAfterDrawingSoMarksShowAtTheNextMove)
 {
     weight(0) = 9000;
     state().stations.stationWarning[0].clear();

@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include "forms/Controls.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using forms::DrawOp;
 
-TEST_F(HalvoTest, EmptyPlanHasOutlineSeatsBoxesAndTitles)
+TEST_F(FreighterWindowTest, EmptyPlanHasOutlineSeatsBoxesAndTitles)
 {
     window->redraw();
     const auto lines = planOps(DrawOp::Line);
@@ -49,7 +49,7 @@ TEST_F(HalvoTest, EmptyPlanHasOutlineSeatsBoxesAndTitles)
         EXPECT_NE(op.color, forms::kRed);
 }
 
-TEST_F(HalvoTest, OutlineIsSymmetricFromNoseToTail)
+TEST_F(FreighterWindowTest, OutlineIsSymmetricFromNoseToTail)
 {
     window->redraw();
     const auto lines = planOps(DrawOp::Line);
@@ -78,7 +78,7 @@ TEST_F(HalvoTest, OutlineIsSymmetricFromNoseToTail)
     EXPECT_FLOAT_EQ(lines[31].y2, lines[26].y1);
 }
 
-TEST_F(HalvoTest, OutlineAndPanelPointsInTheirOrder)
+TEST_F(FreighterWindowTest, OutlineAndPanelPointsInTheirOrder)
 {
     // One side from the nose to the tail (arm, half-width), ft.
     const double outline[27][2] = {
@@ -118,7 +118,7 @@ TEST_F(HalvoTest, OutlineAndPanelPointsInTheirOrder)
     }
 }
 
-TEST_F(HalvoTest, CrewSeatsAndPartitions)
+TEST_F(FreighterWindowTest, CrewSeatsAndPartitions)
 {
     window->redraw();
     const auto circles = planOps(DrawOp::Circle);
@@ -139,7 +139,7 @@ TEST_F(HalvoTest, CrewSeatsAndPartitions)
     EXPECT_NEAR(aft.y2, 1144, 0.01);
 }
 
-TEST_F(HalvoTest, ContainerBoxesStandInTheirFrame)
+TEST_F(FreighterWindowTest, ContainerBoxesStandInTheirFrame)
 {
     window->redraw();
     const auto b = planOps(DrawOp::Box);
@@ -168,7 +168,7 @@ TEST_F(HalvoTest, ContainerBoxesStandInTheirFrame)
     }
 }
 
-TEST_F(HalvoTest, BoxesMoveWithTheArmAndKeepTheirRow)
+TEST_F(FreighterWindowTest, BoxesMoveWithTheArmAndKeepTheirRow)
 {
     state().stations.stationArm[0] = 0;
     window->redraw();
@@ -177,7 +177,7 @@ TEST_F(HalvoTest, BoxesMoveWithTheArmAndKeepTheirRow)
     EXPECT_NEAR(op.y1, 260, 0.01);
 }
 
-TEST_F(HalvoTest, LoadedAndOverloadedContainers)
+TEST_F(FreighterWindowTest, LoadedAndOverloadedContainers)
 {
     weight(0) = 1000;
     weight(5) = 9000;
@@ -211,7 +211,7 @@ TEST_F(HalvoTest, LoadedAndOverloadedContainers)
     EXPECT_GT(red, 0);
 }
 
-TEST_F(HalvoTest, CrewCirclesTakeTheFillColourLeftOnThePicture)
+TEST_F(FreighterWindowTest, CrewCirclesTakeTheFillColourLeftOnThePicture)
 {
     weight(38) = 180;
     window->Picture1->fillColor = forms::kBlue;

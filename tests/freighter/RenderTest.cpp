@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include "forms/Controls.h"
 
@@ -8,7 +8,7 @@
 namespace stavell::freighter::testing {
 namespace {
 
-TEST_F(HalvoTest, RenderedWindowShowsPlanMarksHoverBoxAndPicture)
+TEST_F(FreighterWindowTest, RenderedWindowShowsPlanMarksHoverBoxAndPicture)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(STAVELL_ASSETS_DIR "/aircraft/DC-10-30F.gif"),
                             QStringLiteral("DC-10-30F.gif")));

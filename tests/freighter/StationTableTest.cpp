@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include <array>
 
@@ -66,7 +66,7 @@ const auto& rect(int i)
     return state().stations.stationRect[static_cast<std::size_t>(i)];
 }
 
-TEST_F(HalvoTest, SetUpStoresTheWholeStationTable)
+TEST_F(FreighterWindowTest, SetUpStoresTheWholeStationTable)
 {
     const auto& s = state().stations;
     for (std::size_t i = 0; i < kTable.size(); ++i) {
@@ -82,7 +82,7 @@ TEST_F(HalvoTest, SetUpStoresTheWholeStationTable)
     }
 }
 
-TEST_F(HalvoTest, SetUpStoresLimitsCountsAndCaption)
+TEST_F(FreighterWindowTest, SetUpStoresLimitsCountsAndCaption)
 {
     const auto& st = state();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Halvo DC-10-30F"));
@@ -103,7 +103,7 @@ TEST_F(HalvoTest, SetUpStoresLimitsCountsAndCaption)
     EXPECT_EQ(st.layout.classSeats1 + st.layout.classSeats2 + st.layout.classSeats3, 0);
 }
 
-TEST_F(HalvoTest, DrawingBoxesOfTheGroups)
+TEST_F(FreighterWindowTest, DrawingBoxesOfTheGroups)
 {
     // Pair 6's box: the single 50 + 5L, from which every plan x is measured.
     EXPECT_EQ(rect(11)[0], 102.08333587646484f);
@@ -136,7 +136,7 @@ TEST_F(HalvoTest, DrawingBoxesOfTheGroups)
     EXPECT_NEAR(rect(42)[1], 18.2, 1e-5);
 }
 
-TEST_F(HalvoTest, SetUpWritesOnlyItsOwnStationsAndZeroesTheirVerticals)
+TEST_F(FreighterWindowTest, SetUpWritesOnlyItsOwnStationsAndZeroesTheirVerticals)
 {
     auto& s = state().stations;
     s.stationVertical.fill(5);
@@ -155,7 +155,7 @@ TEST_F(HalvoTest, SetUpWritesOnlyItsOwnStationsAndZeroesTheirVerticals)
     EXPECT_EQ(s.stationRect[38][2], 3.0f);
 }
 
-TEST_F(HalvoTest, AnotherKeyOnlyClearsTheLoads)
+TEST_F(FreighterWindowTest, AnotherKeyOnlyClearsTheLoads)
 {
     auto& st = state();
     st.layout.stationCount = 7;
@@ -176,7 +176,7 @@ TEST_F(HalvoTest, AnotherKeyOnlyClearsTheLoads)
     EXPECT_EQ(st.stations.stationWeight[300], 0.0f);
 }
 
-TEST_F(HalvoTest, MissingPictureLeavesItBlankAndTheWindowWorks)
+TEST_F(FreighterWindowTest, MissingPictureLeavesItBlankAndTheWindowWorks)
 {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).filter(QStringLiteral("gif")).isEmpty());
     const QImage& picture = window->Picture2->image();

@@ -1,4 +1,4 @@
-#include "HalvoFixture.h"
+#include "FreighterWindowFixture.h"
 
 #include "core/MainWindowTestSupport.h"
 
@@ -11,7 +11,7 @@
 namespace stavell::freighter::testing {
 namespace {
 
-TEST_F(HalvoTest, ControlsStandWhereTheDesignPutsThem)
+TEST_F(FreighterWindowTest, ControlsStandWhereTheDesignPutsThem)
 {
     FreighterWindow& w = *window;
     stavell::testing::expectPlaced({
@@ -44,7 +44,7 @@ TEST_F(HalvoTest, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(FreighterWindow().lblpass->text(), QStringLiteral("Label2")); // design caption until evaluated
 }
 
-TEST_F(HalvoTest, MenusInTheirOrder)
+TEST_F(FreighterWindowTest, MenusInTheirOrder)
 {
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
@@ -67,7 +67,7 @@ TEST_F(HalvoTest, MenusInTheirOrder)
     EXPECT_EQ(paxWeight(), 0.0f);
 }
 
-TEST_F(HalvoTest, PlanPictureHandsMouseEventsToTheHandlers)
+TEST_F(FreighterWindowTest, PlanPictureHandsMouseEventsToTheHandlers)
 {
     answers << QStringLiteral("4000");
     emit window->Picture1->mouseDown(1, 0, 2329, 468);

@@ -24,7 +24,7 @@ namespace {
 using stavell::form1;
 using stavell::state;
 
-class BoeingEndToEndTest : public stavell::testing::WorkingFolderTest {
+class JetWindowEndToEndTest : public stavell::testing::WorkingFolderTest {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,7 @@ protected:
     std::vector<testsupport::Prompt> prompts;
 };
 
-TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
+TEST(JetWindowRegistration, OneWindowServesTheNineJetTypes)
 {
     const testsupport::SharedState shared;
     stavell::jets::registerWindows();
@@ -62,7 +62,7 @@ TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
     EXPECT_EQ(stavell::loadWindowFor(QStringLiteral("CRJ-200ER")), nullptr);
 }
 
-TEST_F(BoeingEndToEndTest, LoadSeatsAndAHoldThenSaveIntoTheSimulator)
+TEST_F(JetWindowEndToEndTest, LoadSeatsAndAHoldThenSaveIntoTheSimulator)
 {
     simulatorWith({"My737"}, {"B737-300,My737"});
     writeFile(simFolder() + "/aircraft/My737/aircraft.cfg",

@@ -66,7 +66,7 @@ extern const std::vector<stavell::jets::JetType> kTestTypes;
 
 using testsupport::Prompt;
 
-class BoeingTest : public ::testing::Test {
+class JetWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

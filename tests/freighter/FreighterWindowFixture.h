@@ -29,7 +29,7 @@ namespace stavell::freighter::testing {
 using testsupport::Prompt;
 
 // A DC-10-30F window set up in an empty working folder, with scripted prompts.
-class HalvoTest : public ::testing::Test {
+class FreighterWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -1,4 +1,4 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,11 +13,11 @@ using stavell::state;
 
 constexpr float kAlmostOne = 0.99999994f; // the largest draw below 1
 
-class AutoLoadTest : public BoeingTest {
+class AutoLoadTest : public JetWindowTest {
 protected:
     void SetUp() override
     {
-        BoeingTest::SetUp();
+        JetWindowTest::SetUp();
         useKey(QStringLiteral("Not-A-Jet")); // no plan: the loads alone
     }
 

@@ -1,4 +1,4 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 #include "forms/Controls.h"
 
@@ -20,7 +20,7 @@ QRect twipsRect(double left, double top, double width, double height)
             forms::twipsToPixels(height)};
 }
 
-TEST_F(BoeingTest, ControlsStandAtTheirDesignPositionsWithTheirCaptions)
+TEST_F(JetWindowTest, ControlsStandAtTheirDesignPositionsWithTheirCaptions)
 {
     struct Control {
         const char* name;
@@ -75,7 +75,7 @@ TEST_F(BoeingTest, ControlsStandAtTheirDesignPositionsWithTheirCaptions)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("boeing"));
 }
 
-TEST_F(BoeingTest, MenusCarryTheirCaptionsInOrder)
+TEST_F(JetWindowTest, MenusCarryTheirCaptionsInOrder)
 {
     const QList<QAction*> bar = window().menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
@@ -95,7 +95,7 @@ TEST_F(BoeingTest, MenusCarryTheirCaptionsInOrder)
                                                         "&Heavy Load|mnuheav"}));
 }
 
-TEST_F(BoeingTest, LoadRunsTheTypesSetUpAndNamesTheWindowAfterIt)
+TEST_F(JetWindowTest, LoadRunsTheTypesSetUpAndNamesTheWindowAfterIt)
 {
     setWeight(kSeat1A, 170);
     loadTestJet();
@@ -112,7 +112,7 @@ TEST_F(BoeingTest, LoadRunsTheTypesSetUpAndNamesTheWindowAfterIt)
     EXPECT_EQ(drawLog()[2].originY, 10 + kLowerDrawnAt);
 }
 
-TEST_F(BoeingTest, OriginsAreTheBaseOriginTimesTheFactorsInDouble)
+TEST_F(JetWindowTest, OriginsAreTheBaseOriginTimesTheFactorsInDouble)
 {
     useKey(QStringLiteral("Other-Jet"));
     window().Form_Load();
@@ -124,7 +124,7 @@ TEST_F(BoeingTest, OriginsAreTheBaseOriginTimesTheFactorsInDouble)
     EXPECT_EQ(drawLog()[1].drawScale, 40);
 }
 
-TEST_F(BoeingTest, LoadClearsEveryNameAndLoadButKeepsOtherFieldsAboveTheType)
+TEST_F(JetWindowTest, LoadClearsEveryNameAndLoadButKeepsOtherFieldsAboveTheType)
 {
     loadTestJet();
     for (int i = 0; i < kStations; ++i)
@@ -147,7 +147,7 @@ TEST_F(BoeingTest, LoadClearsEveryNameAndLoadButKeepsOtherFieldsAboveTheType)
     EXPECT_EQ(st.stationMaxWeight[kForwardHold], 2000);
 }
 
-TEST_F(BoeingTest, UnknownKeyKeepsTypeDataScaleCaptionAndPicture)
+TEST_F(JetWindowTest, UnknownKeyKeepsTypeDataScaleCaptionAndPicture)
 {
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -169,7 +169,7 @@ TEST_F(BoeingTest, UnknownKeyKeepsTypeDataScaleCaptionAndPicture)
     EXPECT_EQ(drawOrder().size(), 3u);
 }
 
-TEST_F(BoeingTest, PictureIsTheTypesGifAndBlankWhenThereIsNone)
+TEST_F(JetWindowTest, PictureIsTheTypesGifAndBlankWhenThereIsNone)
 {
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -184,7 +184,7 @@ TEST_F(BoeingTest, PictureIsTheTypesGifAndBlankWhenThereIsNone)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Other-Jet"));
 }
 
-TEST_F(BoeingTest, ReloadDoesNotRepaintThePlan)
+TEST_F(JetWindowTest, ReloadDoesNotRepaintThePlan)
 {
     loadTestJet();
     const auto before = plan().ops().size();

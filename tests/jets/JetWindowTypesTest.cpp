@@ -1,4 +1,4 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -9,11 +9,11 @@ namespace {
 using stavell::state;
 
 // The window with the nine real types.
-class BoeingTypesTest : public BoeingTest {
+class JetWindowTypesTest : public JetWindowTest {
 protected:
     void SetUp() override
     {
-        BoeingTest::SetUp();
+        JetWindowTest::SetUp();
         stavell::jets::setJetTypesForTests({});
     }
 
@@ -35,7 +35,7 @@ protected:
     static int lastStation() { return state().layout.typeStationCount() - 1; }
 };
 
-TEST_F(BoeingTypesTest, FreighterKeyIsNotTakenForThePassengerType)
+TEST_F(JetWindowTypesTest, FreighterKeyIsNotTakenForThePassengerType)
 {
     const struct {
         const char* key;
@@ -59,7 +59,7 @@ TEST_F(BoeingTypesTest, FreighterKeyIsNotTakenForThePassengerType)
     EXPECT_EQ(window().drawScale(), 60);
 }
 
-TEST_F(BoeingTypesTest, HoldsPlotOnTheLowerDeck)
+TEST_F(JetWindowTypesTest, HoldsPlotOnTheLowerDeck)
 {
     const struct {
         const char* key;
@@ -82,7 +82,7 @@ TEST_F(BoeingTypesTest, HoldsPlotOnTheLowerDeck)
     }
 }
 
-TEST_F(BoeingTypesTest, SwitchingToASmallerTypeEmptiesNamesAboveItAndKeepsArms)
+TEST_F(JetWindowTypesTest, SwitchingToASmallerTypeEmptiesNamesAboveItAndKeepsArms)
 {
     load("B757-200");
     const int bigLast = lastStation();
@@ -101,7 +101,7 @@ TEST_F(BoeingTypesTest, SwitchingToASmallerTypeEmptiesNamesAboveItAndKeepsArms)
     }
 }
 
-TEST_F(BoeingTypesTest, LoadedHoldIsHatchedInsideItsOutlineOnly)
+TEST_F(JetWindowTypesTest, LoadedHoldIsHatchedInsideItsOutlineOnly)
 {
     load("B757-200");
     const int hold = stationNamed(QStringLiteral("Lower Deck Cargo Forward"));
@@ -120,7 +120,7 @@ TEST_F(BoeingTypesTest, LoadedHoldIsHatchedInsideItsOutlineOnly)
         EXPECT_NE(plan().pixel(x, 30), forms::kRed);
 }
 
-TEST_F(BoeingTypesTest, AutomaticLoadsOnTheB737300StayInTheirRanges)
+TEST_F(JetWindowTypesTest, AutomaticLoadsOnTheB737300StayInTheirRanges)
 {
     load("B737-300");
     forms::setSecondsSource({}); // the clock and the generator as they come
@@ -147,7 +147,7 @@ TEST_F(BoeingTypesTest, AutomaticLoadsOnTheB737300StayInTheirRanges)
     }
 }
 
-TEST_F(BoeingTypesTest, FreighterLightLoadSharesTheZeroFuelBudget)
+TEST_F(JetWindowTypesTest, FreighterLightLoadSharesTheZeroFuelBudget)
 {
     load("DC-9-30F");
     ASSERT_EQ(state().limits.maxZeroFuelWeight - state().limits.basicOperatingWeight, 30570);
@@ -168,7 +168,7 @@ TEST_F(BoeingTypesTest, FreighterLightLoadSharesTheZeroFuelBudget)
     }
 }
 
-TEST_F(BoeingTypesTest, B767ZonesStartAtItsForwardContainers)
+TEST_F(JetWindowTypesTest, B767ZonesStartAtItsForwardContainers)
 {
     load("B767-300ER");
     ASSERT_EQ(state().layout.personStationCount, 269);
@@ -183,7 +183,7 @@ TEST_F(BoeingTypesTest, B767ZonesStartAtItsForwardContainers)
     EXPECT_TRUE(state().stations.stationWarning[285].isEmpty());
 }
 
-TEST_F(BoeingTypesTest, Dc8MarksOverloadsOnEveryRedraw)
+TEST_F(JetWindowTypesTest, Dc8MarksOverloadsOnEveryRedraw)
 {
     load("DC-8-71F");
     const int p = static_cast<int>(state().layout.personStationCount);
@@ -194,7 +194,7 @@ TEST_F(BoeingTypesTest, Dc8MarksOverloadsOnEveryRedraw)
     EXPECT_EQ(opsOf(forms::DrawOp::FloodFill)[0].fillColor, forms::kRed);
 }
 
-TEST_F(BoeingTypesTest, RenderedWindowShowsPlanDiscsFillsAndHoverBox)
+TEST_F(JetWindowTypesTest, RenderedWindowShowsPlanDiscsFillsAndHoverBox)
 {
     for (const char* key : {"B757-200", "B737-300", "DC-9-30F", "B767-300ER", "MD-90-30", "DC-8-71F",
                             "B727-212ADV", "B737-200ADV", "B757-200F"}) {

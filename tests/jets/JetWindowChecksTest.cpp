@@ -1,11 +1,11 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 namespace jettest {
 namespace {
 
 using stavell::state;
 
-TEST_F(BoeingTest, NopassCountsLoadedSeatsAndMainDeckPositionsOnly)
+TEST_F(JetWindowTest, NopassCountsLoadedSeatsAndMainDeckPositionsOnly)
 {
     loadTestJet();
     setWeight(kSeat1A, 170);
@@ -25,7 +25,7 @@ TEST_F(BoeingTest, NopassCountsLoadedSeatsAndMainDeckPositionsOnly)
     EXPECT_EQ(state().status.occupiedCargoCount, 1);
 }
 
-TEST_F(BoeingTest, CargocheckMarksPositionsAboveTheirLimitOnly)
+TEST_F(JetWindowTest, CargocheckMarksPositionsAboveTheirLimitOnly)
 {
     struct Case {
         int station;
@@ -54,14 +54,14 @@ TEST_F(BoeingTest, CargocheckMarksPositionsAboveTheirLimitOnly)
     }
 }
 
-class ZonedCargoTest : public BoeingTest {
+class ZonedCargoTest : public JetWindowTest {
 protected:
     static constexpr int kFirst = 269;
     static constexpr int kCargo = 31;
 
     void SetUp() override
     {
-        BoeingTest::SetUp();
+        JetWindowTest::SetUp();
         useKey(QStringLiteral("B767-300ER"));
         auto& l = state().layout;
         l.personStationCount = kFirst;
@@ -113,7 +113,7 @@ TEST_F(ZonedCargoTest, SinglePositionOverItsLimitIsAZoneOverload)
     EXPECT_EQ(marked(kFirst, kFirst + kCargo), 1);
 }
 
-TEST_F(BoeingTest, ZonesBelongToTheOneTypeOnly)
+TEST_F(JetWindowTest, ZonesBelongToTheOneTypeOnly)
 {
     loadTestJet();
     state().layout.personStationCount = 269;
@@ -127,7 +127,7 @@ TEST_F(BoeingTest, ZonesBelongToTheOneTypeOnly)
     EXPECT_TRUE(state().stations.stationWarning[269].isEmpty());
 }
 
-TEST_F(BoeingTest, EmptyAircraftKeepsTheCrewAndShowsItsWeight)
+TEST_F(JetWindowTest, EmptyAircraftKeepsTheCrewAndShowsItsWeight)
 {
     loadTestJet();
     for (int i = 0; i < kStations; ++i)

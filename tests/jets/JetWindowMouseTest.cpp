@@ -1,4 +1,4 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 #include <cmath>
 #include <limits>
@@ -12,7 +12,7 @@ using Kind = forms::DrawOp::Kind;
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
 
-TEST_F(BoeingTest, ClicksHandleEveryStationWhoseZoneHoldsThePointer)
+TEST_F(JetWindowTest, ClicksHandleEveryStationWhoseZoneHoldsThePointer)
 {
     struct Case {
         const char* what;
@@ -56,7 +56,7 @@ TEST_F(BoeingTest, ClicksHandleEveryStationWhoseZoneHoldsThePointer)
     }
 }
 
-TEST_F(BoeingTest, StationAtTheEdgeOfThe16BitRangeIsHitLikeAnyOther)
+TEST_F(JetWindowTest, StationAtTheEdgeOfThe16BitRangeIsHitLikeAnyOther)
 {
     loadTestJet();
     state().stations.stationArm[kSeat1A] = -1000; // far aft: beyond what a plot point holds
@@ -67,7 +67,7 @@ TEST_F(BoeingTest, StationAtTheEdgeOfThe16BitRangeIsHitLikeAnyOther)
     EXPECT_EQ(weight(kSeat1A), 80);
 }
 
-TEST_F(BoeingTest, ClickOnALoadedStationEmptiesItWithoutAPrompt)
+TEST_F(JetWindowTest, ClickOnALoadedStationEmptiesItWithoutAPrompt)
 {
     loadTestJet();
     setWeight(kSeat1B, 180);
@@ -87,7 +87,7 @@ TEST_F(BoeingTest, ClickOnALoadedStationEmptiesItWithoutAPrompt)
     EXPECT_EQ(state().status.paxWeight, 0);
 }
 
-TEST_F(BoeingTest, OnlyAPositiveNumberThatFitsASingleLoadsAStation)
+TEST_F(JetWindowTest, OnlyAPositiveNumberThatFitsASingleLoadsAStation)
 {
     struct Case {
         const char* answer;
@@ -127,7 +127,7 @@ TEST_F(BoeingTest, OnlyAPositiveNumberThatFitsASingleLoadsAStation)
     }
 }
 
-TEST_F(BoeingTest, EveryClickChecksOverloadsRepaintsAndEvaluates)
+TEST_F(JetWindowTest, EveryClickChecksOverloadsRepaintsAndEvaluates)
 {
     loadTestJet();
     setWeight(kContainer, 1001);
@@ -140,7 +140,7 @@ TEST_F(BoeingTest, EveryClickChecksOverloadsRepaintsAndEvaluates)
     EXPECT_EQ(state().status.passengerCount, 1);
 }
 
-TEST_F(BoeingTest, HoverShowsNameAndLoadOfALoadedStationBesideIt)
+TEST_F(JetWindowTest, HoverShowsNameAndLoadOfALoadedStationBesideIt)
 {
     loadTestJet();
     setWeight(kSeat1A, 170.5f);
@@ -167,7 +167,7 @@ TEST_F(BoeingTest, HoverShowsNameAndLoadOfALoadedStationBesideIt)
     EXPECT_EQ(plan().fillColor, forms::kGreen);
 }
 
-TEST_F(BoeingTest, HoverZonesAreThreeQuartersOfAFootForPersonsAndTwoAndAHalfForCargo)
+TEST_F(JetWindowTest, HoverZonesAreThreeQuartersOfAFootForPersonsAndTwoAndAHalfForCargo)
 {
     struct Case {
         float x, y;
@@ -190,7 +190,7 @@ TEST_F(BoeingTest, HoverZonesAreThreeQuartersOfAFootForPersonsAndTwoAndAHalfForC
     EXPECT_TRUE(opsOf(Kind::Print).empty());
 }
 
-TEST_F(BoeingTest, HoverAddsTheOverloadOnlyAboveTheLimit)
+TEST_F(JetWindowTest, HoverAddsTheOverloadOnlyAboveTheLimit)
 {
     loadTestJet();
     const struct {
@@ -209,7 +209,7 @@ TEST_F(BoeingTest, HoverAddsTheOverloadOnlyAboveTheLimit)
     }
 }
 
-TEST_F(BoeingTest, HoverBoxThatWouldReachTheRightLimitStandsLeftOfTheStation)
+TEST_F(JetWindowTest, HoverBoxThatWouldReachTheRightLimitStandsLeftOfTheStation)
 {
     loadTestJet();
     useKey(QStringLiteral("Not-A-Jet")); // keeps the plot points as set here
@@ -229,7 +229,7 @@ TEST_F(BoeingTest, HoverBoxThatWouldReachTheRightLimitStandsLeftOfTheStation)
     }
 }
 
-TEST_F(BoeingTest, EveryLoadedStationUnderThePointerGetsItsBoxInIndexOrder)
+TEST_F(JetWindowTest, EveryLoadedStationUnderThePointerGetsItsBoxInIndexOrder)
 {
     loadTestJet();
     useKey(QStringLiteral("Not-A-Jet"));
@@ -247,7 +247,7 @@ TEST_F(BoeingTest, EveryLoadedStationUnderThePointerGetsItsBoxInIndexOrder)
     EXPECT_EQ(texts[1].text, QStringLiteral(" Aft Hold 10 lb."));
 }
 
-TEST_F(BoeingTest, HoverRepaintsFirstAndChecksOverloadsLast)
+TEST_F(JetWindowTest, HoverRepaintsFirstAndChecksOverloadsLast)
 {
     loadTestJet();
     setWeight(kContainer, 1200);

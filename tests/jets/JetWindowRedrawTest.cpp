@@ -1,4 +1,4 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ Point plotOf(int i)
     return {state().stations.stationPlotX[i], state().stations.stationPlotY[i]};
 }
 
-TEST_F(BoeingTest, PlotPointsFollowArmAndLateralWithHoldsOnTheLowerDeck)
+TEST_F(JetWindowTest, PlotPointsFollowArmAndLateralWithHoldsOnTheLowerDeck)
 {
     loadTestJet();
     // (85 - arm) * 50 across, (10 - lateral) * 50 down; holds 12 ft further down,
@@ -43,7 +43,7 @@ TEST_F(BoeingTest, PlotPointsFollowArmAndLateralWithHoldsOnTheLowerDeck)
     }
 }
 
-TEST_F(BoeingTest, PlotPointsRoundHalvesToEven)
+TEST_F(JetWindowTest, PlotPointsRoundHalvesToEven)
 {
     loadTestJet();
     state().stations.stationArm[kSeat1A] = 59.75f;   // 1262.5
@@ -55,7 +55,7 @@ TEST_F(BoeingTest, PlotPointsRoundHalvesToEven)
     EXPECT_EQ(plotOf(kSeat1A).y, 612);
 }
 
-TEST_F(BoeingTest, EachTypeKindPlotsItsOwnCargoStationsOnTheLowerDeck)
+TEST_F(JetWindowTest, EachTypeKindPlotsItsOwnCargoStationsOnTheLowerDeck)
 {
     constexpr int kExtra = 9; // a fourth cargo station, lateral 1
     constexpr int kMain = 500, kLower = 1100, kExtraMain = 450, kExtraLower = 1050, kUntouched = -7;
@@ -89,7 +89,7 @@ TEST_F(BoeingTest, EachTypeKindPlotsItsOwnCargoStationsOnTheLowerDeck)
     }
 }
 
-TEST_F(BoeingTest, LoadedPersonsGetAGreenDiscWithABlackRim)
+TEST_F(JetWindowTest, LoadedPersonsGetAGreenDiscWithABlackRim)
 {
     loadTestJet();
     setWeight(kSeat2B, 170);
@@ -111,7 +111,7 @@ TEST_F(BoeingTest, LoadedPersonsGetAGreenDiscWithABlackRim)
     EXPECT_EQ(plan().fillStyle, forms::FillTransparent);
 }
 
-TEST_F(BoeingTest, LoadedCargoIsHatchedGreenOrRedByItsWarning)
+TEST_F(JetWindowTest, LoadedCargoIsHatchedGreenOrRedByItsWarning)
 {
     loadTestJet();
     setWeight(kContainer, 500);
@@ -153,7 +153,7 @@ TEST_F(BoeingTest, LoadedCargoIsHatchedGreenOrRedByItsWarning)
     EXPECT_EQ(plan().scaleMode(), forms::ScaleMode::Twips);
 }
 
-TEST_F(BoeingTest, OnlyTheTypeThatAsksRecomputesOverloadsBeforeFilling)
+TEST_F(JetWindowTest, OnlyTheTypeThatAsksRecomputesOverloadsBeforeFilling)
 {
     loadTestJet();
     setWeight(kContainer, 1500); // over its 1000
@@ -170,7 +170,7 @@ TEST_F(BoeingTest, OnlyTheTypeThatAsksRecomputesOverloadsBeforeFilling)
     EXPECT_EQ(state().stations.stationWarning[2], QStringLiteral(" Zone Overload"));
 }
 
-TEST_F(BoeingTest, UnknownKeyDrawsNoPlanButStillMarksLoadsAtTheOldPoints)
+TEST_F(JetWindowTest, UnknownKeyDrawsNoPlanButStillMarksLoadsAtTheOldPoints)
 {
     loadTestJet();
     useKey(QStringLiteral("Not-A-Jet"));
@@ -184,7 +184,7 @@ TEST_F(BoeingTest, UnknownKeyDrawsNoPlanButStillMarksLoadsAtTheOldPoints)
     EXPECT_EQ(opsOf(Kind::Circle)[0].x1, 500);
 }
 
-TEST_F(BoeingTest, CountsBeyondTheTablesStayInsideThem)
+TEST_F(JetWindowTest, CountsBeyondTheTablesStayInsideThem)
 {
     loadTestJet();
     auto& layout = state().layout;

@@ -1,4 +1,4 @@
-#include "BoeingTestFixture.h"
+#include "JetWindowTestFixture.h"
 
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
@@ -149,7 +149,7 @@ const JetType kOtherJet = {
     otherMainDeck, otherStations, otherLowerDeck, true};
 const std::vector<JetType> kTestTypes = {kTestJet, kOtherJet};
 
-void BoeingTest::SetUp()
+void JetWindowTest::SetUp()
 {
     forms::setSecondsSource([] { return 7; });
     drawLog().clear();
@@ -167,7 +167,7 @@ void BoeingTest::SetUp()
     window_ = std::make_unique<stavell::jets::JetWindow>();
 }
 
-void BoeingTest::TearDown()
+void JetWindowTest::TearDown()
 {
     window_.reset();
     stavell::jets::setJetTypesForTests({});
@@ -175,38 +175,38 @@ void BoeingTest::TearDown()
     folder_.reset();
 }
 
-void BoeingTest::answer(std::initializer_list<QString> answers)
+void JetWindowTest::answer(std::initializer_list<QString> answers)
 {
     answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
-void BoeingTest::click(int button, float x, float y)
+void JetWindowTest::click(int button, float x, float y)
 {
     emit window_->Picture1->mouseDown(button, 0, x, y);
 }
 
-void BoeingTest::hover(float x, float y)
+void JetWindowTest::hover(float x, float y)
 {
     emit window_->Picture1->mouseMove(0, 0, x, y);
 }
 
-void BoeingTest::loadTestJet()
+void JetWindowTest::loadTestJet()
 {
     useKey(QStringLiteral("Test-Jet"));
     window_->Form_Load();
 }
 
-void BoeingTest::setWeight(int station, float w)
+void JetWindowTest::setWeight(int station, float w)
 {
     state().stations.stationWeight[station] = w;
 }
 
-float BoeingTest::weight(int station) const
+float JetWindowTest::weight(int station) const
 {
     return state().stations.stationWeight[station];
 }
 
-std::vector<forms::DrawOp> BoeingTest::opsOf(forms::DrawOp::Kind kind) const
+std::vector<forms::DrawOp> JetWindowTest::opsOf(forms::DrawOp::Kind kind) const
 {
     std::vector<forms::DrawOp> out;
     for (const auto& op : window_->Picture1->ops())
