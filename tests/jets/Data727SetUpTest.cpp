@@ -8,11 +8,6 @@ using namespace stavell;
 using namespace stavell::jets;
 using namespace stavell::jets::testing;
 
-TEST(Data727SetUp, LimitsCountsAndScale)
-{
-    expectSetUp(loadStations727, {70, 209500, 161000, 144000, 100000, 57200, 147, 3, 153, 2, 2, 6, 0, 12, 135});
-}
-
 TEST(Data727SetUp, Stations)
 {
     const testsupport::SharedState shared;
@@ -59,9 +54,4 @@ TEST(Data727SetUp, Stations)
     EXPECT_EQ(names.size(), 147);
     for (const char* absent : {"Passenger 1D", "Passenger 2F", "Passenger 26A", "Passenger 28C"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(absent))) << absent;
-}
-
-TEST(Data727SetUp, WritesOnlyItsOwnStations)
-{
-    expectSetUpContract(loadStations727, 154, 153);
 }

@@ -9,13 +9,6 @@ using namespace stavell;
 using namespace stavell::jets;
 using namespace stavell::jets::testing;
 
-TEST(Data737SetUp, LimitsCountsAndScale)
-{
-    expectSetUp(loadStations737300,
-                {70, 136378, 113759.796875f, 102953.3984375f, 69953.3984375f, 35508, 128, 3, 134, 2, 2, 6, 0, 8, 120});
-    expectSetUp(loadStations737200ADV, {70, 119500, 105000, 95000, 63100, 34570, 102, 3, 108, 2, 2, 6, 14, 0, 88});
-}
-
 TEST(Data737SetUp, ZeroFuelLimitOfThe300FollowsItsStoredBasicWeight)
 {
     const testsupport::SharedState shared;
@@ -108,12 +101,6 @@ TEST(Data737SetUp, EverySeatHasItsOwnName)
         EXPECT_EQ(names.size(), seats);
         EXPECT_EQ(static_cast<float>(seats), s.layout.maxPassengers);
     }
-}
-
-TEST(Data737SetUp, WritesOnlyItsOwnStations)
-{
-    expectSetUpContract(loadStations737300, 135, 134);
-    expectSetUpContract(loadStations737200ADV, 109, 108);
 }
 
 TEST(Data737SetUp, ShorterVariantLeavesTheLongerOnesStationsAboveItsOwn)

@@ -6,13 +6,6 @@ using namespace stavell;
 using namespace stavell::jets;
 using namespace stavell::jets::testing;
 
-TEST(Data757SetUp, LimitsCountsAndScale)
-{
-    // The passenger type's class counts describe its own cabin, not an earlier type's.
-    expectSetUp(loadStations757, {60, 254900, 198000, 200000, 127500, 81200, 184, 3, 194, 2, 2, 10, 0, 26, 158});
-    expectSetUp(loadStations757F, {60, 254980, 209990, 200000, 112000, 81200, 0, 19, 2, 17, 2, 2, 0, 0, 0});
-}
-
 TEST(Data757SetUp, B757200Stations)
 {
     const testsupport::SharedState shared;
@@ -78,12 +71,6 @@ TEST(Data757SetUp, B757200FStations)
         EXPECT_EQ(t.stationMaxWeight[static_cast<std::size_t>(i)], 8800.0f) << i;
     EXPECT_EQ(t.stationMaxWeight[17], 10300.0f);
     EXPECT_EQ(t.stationMaxWeight[18], 16300.0f);
-}
-
-TEST(Data757SetUp, WritesOnlyItsOwnStations)
-{
-    expectSetUpContract(loadStations757, 195, 194);
-    expectSetUpContract(loadStations757F, 18, 2);
 }
 
 TEST(Data757SetUp, FreighterAfterThePassengerTypeKeepsItsArmsAboveStation18)

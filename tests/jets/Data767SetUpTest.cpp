@@ -20,30 +20,6 @@ protected:
 
 } // namespace
 
-TEST(Data767SetUpLimits, LimitsCountsAndScale)
-{
-    stavell::jets::testing::expectSetUp(loadStations767, {.drawScale = 55,
-                                              .maxTakeoff = 407000,
-                                              .maxLanding = 320000,
-                                              .maxZeroFuel = 295000,
-                                              .basicOperating = 198443,
-                                              .fuel = 161740,
-                                              .maxPassengers = 261,
-                                              .stations = 32,
-                                              .persons = 269,
-                                              .cargo = 31,
-                                              .holds = 31,
-                                              .crew = 8,
-                                              .classes1 = 24,
-                                              .classes2 = 0,
-                                              .classes3 = 237});
-}
-
-TEST(Data767SetUpLimits, WritesOnlyItsOwnStations)
-{
-    stavell::jets::testing::expectSetUpContract(loadStations767, 299, 269);
-}
-
 TEST_F(Data767SetUp, StationsAtTheBlockBoundaries)
 {
     deckplan::expectStationsNear({

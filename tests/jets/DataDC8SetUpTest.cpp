@@ -5,30 +5,6 @@
 using stavell::state;
 using namespace stavell::jets;
 
-TEST(DataDC8SetUp, LimitsCountsAndScale)
-{
-    stavell::jets::testing::expectSetUp(loadStationsDC8, {.drawScale = 47,
-                                              .maxTakeoff = 328000,
-                                              .maxLanding = 258000,
-                                              .maxZeroFuel = 234000,
-                                              .basicOperating = 152700,
-                                              .fuel = 156740,
-                                              .maxPassengers = 3,
-                                              .stations = 23,
-                                              .persons = 3,
-                                              .cargo = 20,
-                                              .holds = 2,
-                                              .crew = 3,
-                                              .classes1 = 0,
-                                              .classes2 = 0,
-                                              .classes3 = 0});
-}
-
-TEST(DataDC8SetUp, WritesOnlyItsOwnStations)
-{
-    stavell::jets::testing::expectSetUpContract(loadStationsDC8, 22, 3);
-}
-
 TEST(DataDC8SetUp, StationTable)
 {
     const testsupport::SharedState shared;

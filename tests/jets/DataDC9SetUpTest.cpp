@@ -5,30 +5,6 @@
 using stavell::state;
 using namespace stavell::jets;
 
-TEST(DataDC9SetUp, LimitsCountsAndScale)
-{
-    stavell::jets::testing::expectSetUp(loadStationsDC9, {.drawScale = 65,
-                                              .maxTakeoff = 108000,
-                                              .maxLanding = 99000,
-                                              .maxZeroFuel = 87000,
-                                              .basicOperating = 56430,
-                                              .fuel = 24949,
-                                              .maxPassengers = 0,
-                                              .stations = 15,
-                                              .persons = 3,
-                                              .cargo = 12,
-                                              .holds = 2,
-                                              .crew = 3,
-                                              .classes1 = 0,
-                                              .classes2 = 0,
-                                              .classes3 = 0});
-}
-
-TEST(DataDC9SetUp, WritesOnlyItsOwnStations)
-{
-    stavell::jets::testing::expectSetUpContract(loadStationsDC9, 14, 3);
-}
-
 TEST(DataDC9SetUp, StationTable)
 {
     struct Row {

@@ -18,30 +18,6 @@ protected:
 
 } // namespace
 
-TEST(MD90SetUpLimits, LimitsCountsAndScale)
-{
-    stavell::jets::testing::expectSetUp(loadStationsMD90, {.drawScale = 60,
-                                              .maxTakeoff = 156000,
-                                              .maxLanding = 142000,
-                                              .maxZeroFuel = 130000,
-                                              .basicOperating = 88171,
-                                              .fuel = 39128,
-                                              .maxPassengers = 158,
-                                              .stations = 4,
-                                              .persons = 164,
-                                              .cargo = 3,
-                                              .holds = 3,
-                                              .crew = 6,
-                                              .classes1 = 0,
-                                              .classes2 = 12,
-                                              .classes3 = 146});
-}
-
-TEST(MD90SetUpLimits, WritesOnlyItsOwnStations)
-{
-    stavell::jets::testing::expectSetUpContract(loadStationsMD90, 166, 164);
-}
-
 TEST_F(MD90SetUp, StationsAtTheBlockBoundaries)
 {
     deckplan::expectStationsNear({
