@@ -244,16 +244,15 @@ QByteArray loadFileText(const LoadState& st)
     const StationLayout& lay = st.layout;
     const StationTable& s = st.stations;
     const char* const crlf = "\r\n";
-    const char comma = ',';
 
     QByteArray out;
     const int n = std::min(lay.typeStationCount(), kStationSlots);
     out.reserve(64 * (std::max(n, 0) + 2));
-    auto fields = [&out, comma, crlf](std::initializer_list<QLatin1String> values) {
+    auto fields = [&out, crlf](std::initializer_list<QLatin1String> values) {
         bool first = true;
         for (const QLatin1String& v : values) {
             if (!first)
-                out += comma;
+                out += ',';
             out.append(v.data(), v.size());
             first = false;
         }
@@ -268,7 +267,7 @@ QByteArray loadFileText(const LoadState& st)
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         putName(out, s.stationName[k]);
-        out += comma;
+        out += ',';
         fields({roundedText(s.stationArm[k], 3).text(), roundedText(s.stationLateral[k], 3).text(),
                 roundedText(s.stationVertical[k], 3).text(), roundedText(s.stationWeight[k], 1).text()});
     }
