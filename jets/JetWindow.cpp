@@ -1,13 +1,5 @@
 #include "JetWindow.h"
 
-#include "jets/types/Data727.h"
-#include "jets/types/Data737.h"
-#include "jets/types/Data757.h"
-#include "jets/types/Data767.h"
-#include "jets/types/DataDC8.h"
-#include "jets/types/DataDC9.h"
-#include "jets/types/MD90.h"
-
 #include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
@@ -34,27 +26,6 @@ namespace stavell::jets {
 namespace {
 
 using LD = LowerDeckStations;
-
-constexpr std::array<JetType, 9> kJetTypes = {{
-    {&types::dc930F, loadStationsDC9, 0.9, 0.9, LD::LastHolds, 14, 14, drawMainDeckDC9, drawStationsDC9,
-     drawLowerDeckDC9, false},
-    {&types::dc871F, loadStationsDC8, 1.2, 1.1, LD::LastHolds, 17, 17, drawMainDeckDC8, drawStationsDC8,
-     drawLowerDeckDC8, true},
-    {&types::b757200, loadStations757, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757,
-     drawLowerDeck757, false},
-    {&types::b757200F, loadStations757F, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757F,
-     drawLowerDeck757, false},
-    {&types::b737300, loadStations737300, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
-     drawLowerDeck737, false},
-    {&types::b727212ADV, loadStations727, 0.9, 0.8, LD::FirstTwo, 13, 13, drawMainDeck727, drawStations727,
-     drawLowerDeck727, false},
-    {&types::b767300ER, loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767,
-     drawLowerDeck767, false},
-    {&types::b737200ADV, loadStations737200ADV, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737,
-     drawLowerDeck737, false},
-    {&types::md9030, loadStationsMD90, 1.1, 0.9, LD::FirstThree, 17, 17, drawMainDeckMD90, drawStationsMD90,
-     drawLowerDeckMD90, false},
-}};
 
 std::span<const JetType>& typesOverride()
 {
@@ -194,7 +165,7 @@ float weightSum(int first, int end)
 
 std::span<const JetType> builtInJetTypes()
 {
-    return kJetTypes;
+    return jetTypeRows();
 }
 
 std::span<const JetType> jetTypes()

@@ -12,41 +12,12 @@ class QLabel;
 class QMenu;
 
 namespace stavell {
-struct AircraftType;
 struct JetLoadRule;
 } // namespace stavell
 
 namespace stavell::jets {
 
-// Which cargo stations stand on the lower deck of a type's plan.
-enum class LowerDeckStations {
-    LastHolds,  // the last holdCount cargo stations; the others on the main deck
-    FirstTwo,   // the first two; any others on the main deck
-    FirstThree, // the first three; any others are not plotted
-    AllCargo,
-};
-
-// Everything the jet window needs to know about one of its types: how to set it up
-// and how to draw and plot its plan.
-struct JetType {
-    const AircraftType* type;
-    SetUp setUp;
-    // The plan's origin is (85, 10) ft times these.
-    double originFactorX;
-    double originFactorY;
-    LowerDeckStations lowerDeck;
-    // How far below the main deck's centre line lower-deck stations are plotted, and
-    // where the lower deck's own centre line is drawn (ft). Not always the same.
-    double lowerPlotOffset;
-    double lowerDrawOffset;
-    DeckDrawing drawMainDeck;
-    DeckDrawing drawStations;
-    DeckDrawing drawLowerDeck;
-    // Recomputes the overload marks before filling the loaded positions.
-    bool checksBeforeFill;
-};
-
-// The set-up and drawings of every jet type of the registry.
+// The rows of every jet type unit.
 std::span<const JetType> builtInJetTypes();
 // The table the window uses: the built-in one unless a test replaced it.
 std::span<const JetType> jetTypes();

@@ -1,7 +1,5 @@
 #include "Catalogue.h"
 
-#include <array>
-
 namespace stavell {
 namespace {
 
@@ -13,37 +11,21 @@ std::function<QString()>& typeKeySource()
 
 constexpr CargoZones k767Zones = {269, 16, 45000, 37800};
 
-using W = WindowKind;
-
 } // namespace
 
 namespace types {
-// A new type: its entry here and in aircraftTypes() below; its window holds the rest.
-const AircraftType beech1900D = {"Beech 1900D", "Stavell - Beech 1900D", "beech.gif", W::SeatLabels, false, nullptr};
-const AircraftType emb120 = {"Empraer EMB_120", "Stavell - Embraer EMB-120", "emb120.gif", W::SeatLabels, false,
-                             nullptr};
-const AircraftType dhc8300 = {"DHC-8-300", "Stavell - Bombardier DHC-8-300", "dhc8.gif", W::SeatLabels, false,
-                              nullptr};
-const AircraftType crj200ER = {"CRJ-200ER", "Stavell - Bombardier CRJ-200ER", "crj200.gif", W::Crj200, false,
-                               nullptr};
-const AircraftType b727212ADV = {"B727-212ADV", "", "B727-212ADV.gif", W::Jet, false, nullptr};
-const AircraftType b737200ADV = {"B737-200ADV", "", "B737-200ADV.gif", W::Jet, false, nullptr};
-const AircraftType b737300 = {"B737-300", "", "B737-300.gif", W::Jet, false, nullptr};
-const AircraftType b757200 = {"B757-200", "", "B757-200.gif", W::Jet, false, nullptr};
-const AircraftType b757200F = {"B757-200F", "", "B757-200F.gif", W::Jet, true, nullptr};
-const AircraftType b767300ER = {"B767-300ER", "", "B767-300ER.gif", W::Jet, false, &k767Zones};
-const AircraftType dc871F = {"DC-8-71F", "", "DC-8-71F.gif", W::Jet, false, nullptr};
-const AircraftType dc930F = {"DC-9-30F", "", "DC-9-30F.gif", W::Jet, true, nullptr};
-const AircraftType md9030 = {"MD-90-30", "", "MD-90-30.gif", W::Jet, false, nullptr};
-const AircraftType dc1030F = {"DC-10-30F", "Halvo DC-10-30F", "DC-10-30F.gif", W::Freighter, true, nullptr};
+#define STAVELL_AIRCRAFT_TYPE(name, key, caption, picture, window, containerLine, zones) \
+    const AircraftType name = {key, caption, picture, WindowKind::window, containerLine, zones};
+#include "model/AircraftTypes.inc"
+#undef STAVELL_AIRCRAFT_TYPE
 } // namespace types
 
 std::span<const AircraftType* const> aircraftTypes()
 {
-    using namespace types;
-    static constexpr std::array<const AircraftType*, 14> all = {
-        &beech1900D, &emb120,  &dhc8300, &crj200ER, &b727212ADV, &b737200ADV, &b737300,
-        &b757200,    &b757200F, &b767300ER, &dc871F, &dc930F,     &md9030,     &dc1030F,
+    static constexpr const AircraftType* all[] = {
+#define STAVELL_AIRCRAFT_TYPE(name, ...) &types::name,
+#include "model/AircraftTypes.inc"
+#undef STAVELL_AIRCRAFT_TYPE
     };
     return all;
 }

@@ -23,8 +23,8 @@ struct CargoZones {
     float aftLimit;
 };
 
-// One aircraft type. The window libraries hold its set-up and plan drawings keyed by
-// this object, so the key is written only here.
+// One aircraft type, one line of model/AircraftTypes.inc. The window libraries hold
+// its set-up and plan drawings keyed by this object, so the key is written only there.
 struct AircraftType {
     const char* typeKey;
     const char* caption; // its load window's title; empty: the key
@@ -35,20 +35,9 @@ struct AircraftType {
 };
 
 namespace types {
-extern const AircraftType beech1900D;
-extern const AircraftType emb120;
-extern const AircraftType dhc8300;
-extern const AircraftType crj200ER;
-extern const AircraftType b727212ADV;
-extern const AircraftType b737200ADV;
-extern const AircraftType b737300;
-extern const AircraftType b757200;
-extern const AircraftType b757200F;
-extern const AircraftType b767300ER;
-extern const AircraftType dc871F;
-extern const AircraftType dc930F;
-extern const AircraftType md9030;
-extern const AircraftType dc1030F;
+#define STAVELL_AIRCRAFT_TYPE(name, ...) extern const AircraftType name;
+#include "model/AircraftTypes.inc"
+#undef STAVELL_AIRCRAFT_TYPE
 } // namespace types
 
 // Every type, in the order they are listed.

@@ -1,5 +1,7 @@
 #include "Data767.h"
 
+#include "model/Catalogue.h"
+
 #include "DeckPen.h"
 #include "StationTables.h"
 #include "model/LoadState.h"
@@ -179,5 +181,11 @@ void drawLowerDeck767(forms::PictureBox& plan, double originX, double originY, d
     }};
     pen.polyline(bulk);
 }
+
+namespace {
+using LD = LowerDeckStations;
+// The jet window's row of the type: defining it lists it.
+const JetTypeRow b767300ERRow{{&types::b767300ER, loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767, drawLowerDeck767, false}};
+} // namespace
 
 } // namespace stavell::jets

@@ -6,6 +6,8 @@
 
 #include "forms/Dialogs.h"
 
+#include "support/SharedState.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -40,6 +42,8 @@ void ProgramTest::SetUpTestSuite()
     if (made)
         return;
     made = true;
+    // One program for every test: its windows, hooks and registrations stay for the run.
+    static const testsupport::SharedState shared;
 
     // Kept until the program ends, like the windows that work in it.
     static QTemporaryDir dir;

@@ -10,6 +10,7 @@
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
@@ -81,9 +82,6 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        resetState();
-        clearLoadWindows();
-        forms::resetRnd();
         forms::setSecondsSource([] { return 37; });
         forms::setTodaySource([] { return QDate(2024, 3, 5); });
         testsupport::scriptPrompts(noAnswers_, prompts_); // every prompt cancelled
@@ -101,14 +99,7 @@ protected:
     {
         destroyWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::setMessageHandler({});
-        forms::setInputBoxHandler({});
-        forms::setSecondsSource({});
-        forms::setTodaySource({});
-        forms::resetRnd();
-        clearLoadWindows();
         QDir::setCurrent(previous_);
-        resetState();
     }
 
     QString sim() const { return dir_.filePath(QStringLiteral("sim")); }
@@ -183,6 +174,7 @@ protected:
                                                      .arg(s.status.occupiedCargoCount));
     }
 
+    const testsupport::SharedState shared_;
     QTemporaryDir dir_;
     QString previous_;
     std::deque<QString> noAnswers_;

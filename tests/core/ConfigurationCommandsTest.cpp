@@ -7,6 +7,8 @@
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 
+#include "support/SharedState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -33,7 +35,6 @@ protected:
         aircraftDir = tmp.filePath("sim/aircraft/MyBeech");
         write(aircraftDir + "/aircraft.cfg", "[fltsim.0]\r\n[WEIGHT_AND_BALANCE]\r\nold\r\n");
 
-        resetState();
         state().settings.simFolder = tmp.filePath("sim");
         state().settings.aircraftCount = 1;
         state().settings.entries[0] = {kKey, "MyBeech", true};
@@ -49,10 +50,6 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(oldCurrent);
-        setTypeKeySource({});
-        clearLoadWindows();
-        forms::setMessageHandler({});
-        forms::setTodaySource({});
     }
 
     static void write(const QString& path, const QByteArray& data)
@@ -63,6 +60,7 @@ protected:
         f.write(data);
     }
 
+    const testsupport::SharedState shared;
     QTemporaryDir tmp;
     QString oldCurrent, aircraftDir;
     QStringList messages;

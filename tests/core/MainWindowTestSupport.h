@@ -7,6 +7,8 @@
 
 #include "forms/Dialogs.h"
 
+#include "support/SharedState.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -44,8 +46,6 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        resetState();
-        clearLoadWindows();
         forms::setMessageHandler([this](const QString&, const QString& text) { messages.append(text); });
     }
 
@@ -53,10 +53,7 @@ protected:
     {
         destroyWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::setMessageHandler({});
-        clearLoadWindows();
         QDir::setCurrent(previous_);
-        resetState();
     }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -108,6 +105,7 @@ protected:
     QStringList messages;
 
 private:
+    const testsupport::SharedState shared_;
     QTemporaryDir dir_;
     QString previous_;
 };

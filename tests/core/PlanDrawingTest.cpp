@@ -4,10 +4,17 @@
 #include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
 
+#include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <iterator>
+#include <vector>
 
 using namespace stavell;
 
@@ -25,7 +32,7 @@ const forms::DrawOp* lastOp(const forms::PictureBox& p, forms::DrawOp::Kind kind
 
 TEST(PlanDrawing, PlotPointsRoundHalvesToEvenAndStayInRange)
 {
-    resetState();
+    const testsupport::SharedState shared;
     struct Case {
         double x, y;
         std::int16_t px, py;
@@ -41,7 +48,7 @@ TEST(PlanDrawing, PlotPointsRoundHalvesToEvenAndStayInRange)
 
 TEST(PlanDrawing, StationsOutsideThePlotArraysAreIgnored)
 {
-    resetState();
+    const testsupport::SharedState shared;
     setPlotPoint(kPlotSlots, 100, 100);
     setPlotPoint(-1, 100, 100);
     setPlotPoint(kPlotSlots - 1, 100, 200);
@@ -52,7 +59,7 @@ TEST(PlanDrawing, StationsOutsideThePlotArraysAreIgnored)
 
 TEST(PlanDrawing, ZonesAreStrict)
 {
-    resetState();
+    const testsupport::SharedState shared;
     setPlotPoint(3, 2705, 325);
     struct Case {
         double x, y;
@@ -148,28 +155,23 @@ TEST(PlanDrawing, DotIsFilledSolidWithItsOwnOutline)
 
 TEST(PlanDrawing, WeightPromptAsksByStationNameAndReadsTheLeadingNumber)
 {
-    resetState();
+    const testsupport::SharedState shared;
     state().stations.stationName[12] = QStringLiteral("Container 1L");
-    QString asked, title, offered, answer;
-    forms::setInputBoxHandler([&](const QString& p, const QString& t, const QString& d) {
-        asked = p;
-        title = t;
-        offered = d;
-        return answer;
-    });
+    std::deque<QString> answers;
+    std::vector<testsupport::Prompt> prompts;
+    testsupport::scriptPrompts(answers, prompts);
     struct Case {
         const char* answer;
         float weight;
     };
     const Case cases[] = {{"5000", 5000}, {"170.5 lb", 170.5f}, {"", 0}, {"heavy", 0}, {"-40", -40}, {"1e40", 0}};
     for (const Case& c : cases) {
-        answer = QLatin1String(c.answer);
+        answers.push_back(QLatin1String(c.answer));
         EXPECT_EQ(promptWeight(nullptr, 12, QStringLiteral("Pax Details"), QStringLiteral("3500")), c.weight) << c.answer;
     }
-    EXPECT_EQ(asked, QStringLiteral("Container 1L weight in lbs"));
-    EXPECT_EQ(title, QStringLiteral("Pax Details"));
-    EXPECT_EQ(offered, QStringLiteral("3500"));
-    forms::setInputBoxHandler({});
+    ASSERT_EQ(prompts.size(), std::size(cases));
+    for (const QString& line : testsupport::promptLines(prompts))
+        EXPECT_EQ(line, QStringLiteral("Container 1L weight in lbs|Pax Details|3500"));
 }
 
 TEST(PlanDrawing, DrawingInTwipsBecomesAPictureAtItsOwnSize)

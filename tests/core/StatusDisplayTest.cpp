@@ -6,6 +6,8 @@
 
 #include "forms/Controls.h"
 
+#include "support/SharedState.h"
+
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -20,12 +22,10 @@ class StatusDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetState();
         key = QStringLiteral("B737-300");
         setTypeKeySource([this] { return key; });
         state().limits = {100000, 0, 80000, 30000, 60000};
     }
-    void TearDown() override { setTypeKeySource({}); }
 
     void load(int station, float weight, float arm, float lateral = 0)
     {
@@ -39,6 +39,7 @@ protected:
     bool warned() const { return !window.warning->isHidden(); }
     static const forms::DrawOp& marker(const forms::PictureBox* p) { return p->ops().back(); }
 
+    const testsupport::SharedState shared;
     QString key;
     FakeLoadWindow window;
 };

@@ -2,6 +2,8 @@
 
 #include "forms/Dialogs.h"
 
+#include "support/SharedState.h"
+
 #include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
@@ -26,8 +28,8 @@ protected:
             loop.exec();
         });
     }
-    void TearDown() override { forms::setMessageHandler({}); }
 
+    const testsupport::SharedState shared;
     QStringList titles;
     QStringList told;
 };

@@ -1,6 +1,8 @@
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 
+#include "support/SharedState.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -59,6 +61,7 @@ TEST(Dialogs, PromptGivesTheTypedTextOrEmptyOnCancel)
 
 TEST(Dialogs, TestsScriptThePromptAndTheMessages)
 {
+    const testsupport::SharedState shared;
     QStringList asked;
     setInputBoxHandler([&](const QString& prompt, const QString& title, const QString& def) {
         asked << prompt << title << def;

@@ -1,6 +1,8 @@
 #include "forms/Numbers.h"
 #include "forms/Random.h"
 
+#include "support/SharedState.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ TEST(Numbers, WholeAndOneDecimalRoundHalvesAwayFromZero)
 
 TEST(Numbers, GeneratorStartsFromTheBasicRuntimeState)
 {
-    resetRnd();
+    const testsupport::SharedState shared;
     EXPECT_FLOAT_EQ(rnd(0), 327680.0f / 16777216.0f);
     const float first = rnd(1);
     EXPECT_NEAR(first, 0.7055475, 1e-6);

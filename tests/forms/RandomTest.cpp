@@ -1,5 +1,7 @@
 #include "forms/Random.h"
 
+#include "support/SharedState.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -10,19 +12,7 @@
 
 using namespace forms;
 
-namespace {
-
-struct RandomReset {
-    RandomReset() { resetRnd(); }
-    ~RandomReset()
-    {
-        resetRnd();
-        setSecondsSource({});
-        setTodaySource({});
-    }
-};
-
-} // namespace
+using RandomReset = testsupport::SharedState;
 
 TEST(Random, SequenceOfTheClassicGenerator)
 {

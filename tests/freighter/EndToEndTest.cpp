@@ -30,9 +30,6 @@ protected:
     {
         if (window)
             window->hide();
-        forms::setInputBoxHandler({});
-        forms::setSecondsSource({});
-        forms::setRndSource({});
         WorkingFolderTest::TearDown();
     }
 

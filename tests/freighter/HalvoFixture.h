@@ -10,6 +10,7 @@
 #include "forms/Random.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        resetState();
         setTypeKeySource([this] { return key; });
         testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
@@ -46,11 +46,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        forms::setInputBoxHandler({});
-        forms::setMessageHandler({});
-        forms::setRndSource({});
-        forms::setSecondsSource({});
-        setTypeKeySource({});
         QDir::setCurrent(previousFolder);
     }
 
@@ -81,6 +76,7 @@ protected:
         return out;
     }
 
+    const testsupport::SharedState shared;
     QTemporaryDir folder;
     QString previousFolder;
     QString key = QStringLiteral("DC-10-30F");

@@ -9,12 +9,15 @@
 #include "forms/Random.h"
 
 #include "support/PictureGoldens.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -26,15 +29,16 @@ namespace {
 // with every container over its limit.
 TEST(FreighterPlanPicturesTest, DrawsEveryPixelAsBefore)
 {
+    const testsupport::SharedState shared;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    resetState();
-    forms::resetRnd();
     forms::setSecondsSource([] { return 7; });
     forms::setMessageHandler([](const QString&, const QString&) {});
-    forms::setInputBoxHandler([](const QString&, const QString&, const QString&) { return QString(); });
+    std::deque<QString> noAnswers; // every prompt cancelled
+    std::vector<testsupport::Prompt> prompts;
+    testsupport::scriptPrompts(noAnswers, prompts);
     setTypeKeySource([] { return QStringLiteral("DC-10-30F"); });
     auto window = std::make_unique<FreighterWindow>();
     registerLoadWindows(WindowKind::Freighter, [&window](const AircraftType&) { return window.get(); });
@@ -71,13 +75,6 @@ TEST(FreighterPlanPicturesTest, DrawsEveryPixelAsBefore)
     testsupport::expectGolden(testsupport::stackPictures(rows), QStringLiteral(STAVELL_GOLDEN_DIR),
                               QStringLiteral("DC-10-30F"));
 
-    clearLoadWindows();
-    window.reset();
-    forms::setInputBoxHandler({});
-    forms::setMessageHandler({});
-    forms::setSecondsSource({});
-    forms::resetRnd();
-    setTypeKeySource({});
     QDir::setCurrent(previousFolder);
 }
 

@@ -1,5 +1,6 @@
 #include "core/MainWindowTestSupport.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include "jets/JetWindow.h"
 #include "jets/Jets.h"
@@ -31,11 +32,6 @@ protected:
         stavell::jets::registerWindows();
         testsupport::scriptPrompts(answers, prompts);
     }
-    void TearDown() override
-    {
-        forms::setInputBoxHandler({});
-        WorkingFolderTest::TearDown();
-    }
 
     static stavell::jets::JetWindow& jet()
     {
@@ -55,7 +51,7 @@ protected:
 
 TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
 {
-    stavell::clearLoadWindows();
+    const testsupport::SharedState shared;
     stavell::jets::registerWindows();
     stavell::LoadWindow* first = stavell::loadWindowFor(QStringLiteral("DC-9-30F"));
     ASSERT_NE(dynamic_cast<stavell::jets::JetWindow*>(first), nullptr);
@@ -64,7 +60,6 @@ TEST(BoeingRegistration, OneWindowServesTheNineJetTypes)
         EXPECT_EQ(stavell::loadWindowFor(QLatin1String(key)), first) << key;
     EXPECT_EQ(stavell::loadWindowFor(QStringLiteral("DC-10-30F")), nullptr);
     EXPECT_EQ(stavell::loadWindowFor(QStringLiteral("CRJ-200ER")), nullptr);
-    stavell::clearLoadWindows();
 }
 
 TEST_F(BoeingEndToEndTest, LoadSeatsAndAHoldThenSaveIntoTheSimulator)

@@ -151,8 +151,6 @@ const std::vector<JetType> kTestTypes = {kTestJet, kOtherJet};
 
 void BoeingTest::SetUp()
 {
-    stavell::resetState();
-    forms::resetRnd();
     forms::setSecondsSource([] { return 7; });
     drawLog().clear();
     stavell::jets::setJetTypesForTests(kTestTypes);
@@ -172,11 +170,6 @@ void BoeingTest::SetUp()
 void BoeingTest::TearDown()
 {
     window_.reset();
-    forms::setInputBoxHandler({});
-    forms::setMessageHandler({});
-    forms::setRndSource({});
-    forms::setSecondsSource({});
-    stavell::setTypeKeySource({});
     stavell::jets::setJetTypesForTests({});
     QDir::setCurrent(previousFolder_);
     folder_.reset();

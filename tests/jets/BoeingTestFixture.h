@@ -14,6 +14,7 @@
 #include "forms/Random.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QDir>
 #include <QString>
@@ -86,6 +87,7 @@ protected:
     // The drawing calls of the last redraw of a kind.
     std::vector<forms::DrawOp> opsOf(forms::DrawOp::Kind kind) const;
 
+    const testsupport::SharedState shared;
     std::vector<Prompt> prompts;
     std::vector<QString> errors;
 

@@ -15,7 +15,7 @@ TEST(Data727SetUp, LimitsCountsAndScale)
 
 TEST(Data727SetUp, Stations)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations727);
     expectStations({
         {0, "Passenger 1A", 38.4, -4.2},

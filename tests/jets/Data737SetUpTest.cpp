@@ -18,7 +18,7 @@ TEST(Data737SetUp, LimitsCountsAndScale)
 
 TEST(Data737SetUp, ZeroFuelLimitOfThe300FollowsItsStoredBasicWeight)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations737300);
     const auto& l = state().limits;
     EXPECT_EQ(l.maxZeroFuelWeight, l.basicOperatingWeight + 33000.0f);
@@ -28,7 +28,7 @@ TEST(Data737SetUp, ZeroFuelLimitOfThe300FollowsItsStoredBasicWeight)
 
 TEST(Data737SetUp, B737300Stations)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations737300);
     expectStations({
         {0, "Passenger 1A", 24.5, -4.2},
@@ -58,7 +58,7 @@ TEST(Data737SetUp, B737300Stations)
 
 TEST(Data737SetUp, B737200AdvStations)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations737200ADV);
     expectStations({
         {0, "Passenger 1D", 23.7, 2},
@@ -118,7 +118,7 @@ TEST(Data737SetUp, WritesOnlyItsOwnStations)
 
 TEST(Data737SetUp, ShorterVariantLeavesTheLongerOnesStationsAboveItsOwn)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations737300);
     runSetUp(loadStations737200ADV);
     const auto& t = state().stations;

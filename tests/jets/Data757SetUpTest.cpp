@@ -15,7 +15,7 @@ TEST(Data757SetUp, LimitsCountsAndScale)
 
 TEST(Data757SetUp, B757200Stations)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations757);
     expectStations({
         {0, "Passenger 1A", 54.2, -4.2},
@@ -59,7 +59,7 @@ TEST(Data757SetUp, B757200Stations)
 
 TEST(Data757SetUp, B757200FStations)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations757F);
     expectStations({
         {0, "Pilot", 68, -2},
@@ -88,7 +88,7 @@ TEST(Data757SetUp, WritesOnlyItsOwnStations)
 
 TEST(Data757SetUp, FreighterAfterThePassengerTypeKeepsItsArmsAboveStation18)
 {
-    resetState();
+    const testsupport::SharedState shared;
     runSetUp(loadStations757);
     runSetUp(loadStations757F);
     const auto& t = state().stations;

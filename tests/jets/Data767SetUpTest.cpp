@@ -13,11 +13,8 @@ namespace {
 
 class Data767SetUp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        stavell::resetState();
-        loadStations767(drawScale);
-    }
+    void SetUp() override { loadStations767(drawScale); }
+    const testsupport::SharedState shared;
     std::int16_t drawScale = 0;
 };
 

@@ -31,7 +31,7 @@ TEST(DataDC8SetUp, WritesOnlyItsOwnStations)
 
 TEST(DataDC8SetUp, StationTable)
 {
-    stavell::resetState();
+    const testsupport::SharedState shared;
     std::int16_t drawScale = 0;
     loadStationsDC8(drawScale);
     deckplan::expectStationsNear({

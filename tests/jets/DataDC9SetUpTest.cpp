@@ -57,7 +57,7 @@ TEST(DataDC9SetUp, StationTable)
         {13, "Lower Deck Cargo Forward", 23, 0, 7300, 0, 0},
         {14, "Lower Deck Cargo Aft", -20.5, 0, 4300, 0, 0},
     };
-    stavell::resetState();
+    const testsupport::SharedState shared;
     std::int16_t drawScale = 0;
     loadStationsDC9(drawScale);
     const auto& st = state().stations;

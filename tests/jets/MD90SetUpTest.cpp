@@ -11,11 +11,8 @@ namespace {
 
 class MD90SetUp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        stavell::resetState();
-        loadStationsMD90(drawScale);
-    }
+    void SetUp() override { loadStationsMD90(drawScale); }
+    const testsupport::SharedState shared;
     std::int16_t drawScale = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "forms/Random.h"
 
 #include "support/PictureGoldens.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -35,11 +38,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        stavell::resetState();
-        forms::resetRnd();
         forms::setSecondsSource([] { return 7; });
         forms::setMessageHandler([](const QString&, const QString&) {});
-        forms::setInputBoxHandler([](const QString&, const QString&, const QString&) { return QString(); });
+        testsupport::scriptPrompts(noAnswers, prompts); // every prompt cancelled
         key = QLatin1String(GetParam());
         stavell::setTypeKeySource([this] { return key; });
         window = std::make_unique<stavell::jets::JetWindow>();
@@ -48,13 +49,7 @@ protected:
 
     void TearDown() override
     {
-        stavell::clearLoadWindows();
         window.reset();
-        forms::setInputBoxHandler({});
-        forms::setMessageHandler({});
-        forms::setSecondsSource({});
-        forms::resetRnd();
-        stavell::setTypeKeySource({});
         QDir::setCurrent(previousFolder);
     }
 
@@ -73,9 +68,12 @@ protected:
         window->Picture1_MouseMove(0, 0, st.stationPlotX[station], st.stationPlotY[station]);
     }
 
+    const testsupport::SharedState shared;
     QTemporaryDir folder;
     QString previousFolder;
     QString key;
+    std::deque<QString> noAnswers;
+    std::vector<testsupport::Prompt> prompts;
     std::unique_ptr<stavell::jets::JetWindow> window;
     std::vector<QImage> rows;
 };

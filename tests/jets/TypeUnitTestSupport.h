@@ -7,6 +7,8 @@
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 
+#include "support/SharedState.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,11 +157,9 @@ class PlanTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetState();
         plan.setTwipsGeometry(120, 0, 9500, 2100);
         plan.cls();
     }
-    void TearDown() override { setTypeKeySource(nullptr); }
 
     void selectType(const char* key)
     {
@@ -236,6 +236,7 @@ protected:
         return inside && changed == filled;
     }
 
+    const testsupport::SharedState shared;
     forms::PictureBox plan;
 };
 

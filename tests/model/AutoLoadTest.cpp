@@ -3,6 +3,8 @@
 
 #include "forms/Random.h"
 
+#include "support/SharedState.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -21,11 +23,6 @@ protected:
         st = std::make_unique<LoadState>();
         forms::setSecondsSource([] { return 30; });
     }
-    void TearDown() override
-    {
-        forms::setRndSource({});
-        forms::setSecondsSource({});
-    }
 
     // The generator returns these in turn, then a fixed sequence of its own, so
     // redrawn seats are found.
@@ -43,6 +40,7 @@ protected:
     }
     float& weight(int i) { return st->stations.stationWeight[static_cast<std::size_t>(i)]; }
 
+    const testsupport::SharedState shared;
     std::unique_ptr<LoadState> st;
 };
 

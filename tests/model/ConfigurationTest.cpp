@@ -5,6 +5,8 @@
 
 #include "forms/Files.h"
 
+#include "support/SharedState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,7 +62,6 @@ protected:
         loadFilePath = work + "/" + kKey + ".cfg";
         writeBytes(cfgPath, original);
 
-        resetState();
         state().settings.simFolder = sim;
         state().settings.aircraftCount = 1;
         state().settings.entries[0] = {kKey, "MyBeech", true};
@@ -91,6 +92,7 @@ protected:
         return entries;
     }
 
+    const testsupport::SharedState shared;
     QTemporaryDir tmp;
     QString oldCurrent, work, sim, aircraftDir, cfgPath, backupPath, loadFilePath;
     QStringList messages;

@@ -31,7 +31,6 @@ protected:
     {
         if (auto* w = stavell::loadWindowFor(QStringLiteral("CRJ-200ER")))
             w->hide();
-        forms::setInputBoxHandler({});
         WorkingFolderTest::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "forms/Random.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QDir>
 #include <QString>
@@ -32,7 +33,6 @@ class Crj200Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        stavell::resetState();
         ASSERT_TRUE(dir.isValid());
         oldCwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
@@ -46,15 +46,8 @@ protected:
 
     void TearDown() override
     {
-        stavell::clearLoadWindows();
         window.reset();
-        forms::setInputBoxHandler({});
-        forms::setMessageHandler({});
-        forms::setSecondsSource({});
-        forms::setRndSource({});
-        stavell::setTypeKeySource({});
         QDir::setCurrent(oldCwd);
-        stavell::resetState();
     }
 
     stavell::regional::CRJ200& crj()
@@ -100,6 +93,7 @@ protected:
     void rightClick(float x, float y) { crj().Picture2_MouseDown(2, 0, x, y); }
     void hover(float x, float y) { crj().Picture2_MouseMove(0, 0, x, y); }
 
+    const testsupport::SharedState shared;
     QTemporaryDir dir;
     QString oldCwd;
     std::unique_ptr<stavell::regional::CRJ200> window;

@@ -39,16 +39,13 @@ protected:
     void SetUp() override
     {
         LabelFixture::SetUp();
-        clearLoadWindows();
         registerLabelWindows();
-        setTypeKeySource({}); // the main window's list decides from here
     }
 
     void TearDown() override
     {
         destroyWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clearLoadWindows();
         LabelFixture::TearDown();
     }
 

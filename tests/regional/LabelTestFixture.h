@@ -7,6 +7,7 @@
 #include "regional/LabelWindow.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QDir>
 #include <QStringList>
@@ -37,23 +38,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         oldCwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        resetState();
-        forms::resetRnd();
         forms::setSecondsSource([this] { return seconds; });
         testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
     }
 
-    void TearDown() override
-    {
-        forms::setRndSource({});
-        forms::resetRnd();
-        forms::setSecondsSource({});
-        forms::setInputBoxHandler({});
-        forms::setMessageHandler({});
-        setTypeKeySource({});
-        QDir::setCurrent(oldCwd);
-    }
+    void TearDown() override { QDir::setCurrent(oldCwd); }
 
     // A window of its own for the test, prepared as the aircraft choice would.
     std::unique_ptr<LabelWindow> open(const LabelWindowType& type)
@@ -86,6 +76,7 @@ protected:
 
     using Prompt = testsupport::Prompt;
 
+    const testsupport::SharedState shared;
     QTemporaryDir dir;
     QString oldCwd;
     int seconds = 30;

@@ -13,12 +13,15 @@
 #include "forms/Random.h"
 
 #include "support/PictureGoldens.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SharedState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,24 +40,13 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        stavell::resetState();
-        forms::resetRnd();
         forms::setSecondsSource([] { return 7; });
         forms::setMessageHandler([](const QString&, const QString&) {});
-        forms::setInputBoxHandler([](const QString&, const QString&, const QString&) { return QString(); });
+        testsupport::scriptPrompts(noAnswers, prompts); // every prompt cancelled
         stavell::setTypeKeySource([this] { return key; });
     }
 
-    void TearDown() override
-    {
-        stavell::clearLoadWindows();
-        forms::setInputBoxHandler({});
-        forms::setMessageHandler({});
-        forms::setSecondsSource({});
-        forms::resetRnd();
-        stavell::setTypeKeySource({});
-        QDir::setCurrent(previousFolder);
-    }
+    void TearDown() override { QDir::setCurrent(previousFolder); }
 
     void keep(const stavell::LoadWindow& window, const forms::PictureBox& plan)
     {
@@ -63,9 +55,12 @@ protected:
         rows.push_back(window.Picture3->image());
     }
 
+    const testsupport::SharedState shared;
     QTemporaryDir folder;
     QString previousFolder;
     QString key;
+    std::deque<QString> noAnswers;
+    std::vector<testsupport::Prompt> prompts;
     std::vector<QImage> rows;
 };
 
