@@ -211,10 +211,10 @@ void MainWindow::showSummary()
 {
     const LoadState& s = state();
     const float total = s.status.paxWeight + s.limits.basicOperatingWeight + s.status.allowableFuel;
-    lblbow->setText(basicOperatingWeightLine(s.limits.basicOperatingWeight));
-    lblpax->setText(paxWeightLine(s.status.paxWeight));
-    lblmf->setText(allowableFuelLine(s.status.allowableFuel));
-    lbltot->setText(totalWeightLine(total));
+    forms::setCaption(lblbow, basicOperatingWeightLine(s.limits.basicOperatingWeight));
+    forms::setCaption(lblpax, paxWeightLine(s.status.paxWeight));
+    forms::setCaption(lblmf, allowableFuelLine(s.status.allowableFuel));
+    forms::setCaption(lbltot, totalWeightLine(total));
 }
 
 void MainWindow::Combo1_Click()

@@ -50,27 +50,27 @@ void showStatus(LoadWindow& window)
         forms::setForeColor(window.lblpax, forms::kRed);
         forms::setForeColor(window.warning, forms::kRed);
         window.warning->setVisible(true);
-        window.warning->setText(result.zeroFuelWarning);
+        forms::setCaption(window.warning, result.zeroFuelWarning);
     } else {
         window.warning->setVisible(false);
         forms::setForeColor(window.warning, forms::kBlack);
         forms::setForeColor(window.lblpax, forms::kBlack);
     }
     st.status.allowableFuel = result.allowableFuel;
-    window.lblbow->setText(result.lblbow);
-    window.lblpax->setText(result.lblpax);
-    window.lblmf->setText(result.lblmf);
-    window.lbltot->setText(result.lbltot);
+    forms::setCaption(window.lblbow, result.lblbow);
+    forms::setCaption(window.lblpax, result.lblpax);
+    forms::setCaption(window.lblmf, result.lblmf);
+    forms::setCaption(window.lbltot, result.lbltot);
 
     // The window recounts here, between the weight lines and the passenger line, so
     // that line is made from its new count.
     window.nopass();
-    window.lblpass->setText(passengerLine(st, key));
-    window.lblmaxtow->setText(result.lblmaxtow);
-    window.lblmaxfuel->setText(result.lblmaxfuel);
+    forms::setCaption(window.lblpass, passengerLine(st, key));
+    forms::setCaption(window.lblmaxtow, result.lblmaxtow);
+    forms::setCaption(window.lblmaxfuel, result.lblmaxfuel);
 
     if (result.outOfBalance) {
-        window.warning->setText(result.warningText());
+        forms::setCaption(window.warning, result.warningText());
         window.warning->setVisible(true);
         forms::setForeColor(window.warning, result.warningColor());
     }

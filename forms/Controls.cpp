@@ -80,6 +80,11 @@ void setCaption(QLabel* label, std::initializer_list<QLatin1String> pieces)
     label->setText(text);
 }
 
+void setCaption(QLabel* label, const Caption& caption)
+{
+    setCaption(label, {caption.view()});
+}
+
 void setForeColor(QLabel* label, int color)
 {
     // A palette of its own costs a copy: only a new colour is worth one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "Numbers.h"
 
 #include <QColor>
 #include <QLatin1String>
@@ -39,6 +40,7 @@ QFrame* makeRule(QWidget* parent, const QString& name, double x1, double x2, dou
 // Sets a label's caption to the pieces one after another, unless it shows exactly that
 // already: an unchanged caption costs no new string.
 void setCaption(QLabel* label, std::initializer_list<QLatin1String> pieces);
+void setCaption(QLabel* label, const Caption& caption);
 
 // A label's text colour, as the forms runtime's ForeColor.
 void setForeColor(QLabel* label, int color);

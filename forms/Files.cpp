@@ -104,10 +104,15 @@ bool readRegular(const NativePath& path, QByteArray* data, mode_t* mode, QString
         ::close(fd);
         return fail(error, kNotRegular);
     }
+    // Read straight into room for the size the file has now; one that grows meanwhile
+    // is read to its end all the same.
     QByteArray out;
-    char buffer[65536];
+    qsizetype used = 0;
+    out.resize(static_cast<qsizetype>(std::max<off_t>(st.st_size, 0)) + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == out.size())
+            out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, static_cast<size_t>(out.size() - used));
         if (n == 0)
             break;
         if (n < 0) {
@@ -117,9 +122,10 @@ bool readRegular(const NativePath& path, QByteArray* data, mode_t* mode, QString
             ::close(fd);
             return fail(error, systemError(e));
         }
-        out.append(buffer, static_cast<qsizetype>(n));
+        used += n;
     }
     ::close(fd);
+    out.truncate(used);
     *data = std::move(out);
     if (mode)
         *mode = st.st_mode & 0777;

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace forms {
 namespace {
@@ -176,6 +178,21 @@ WholeNumber::WholeNumber(double v)
     const QByteArray slow = formatFixed(v, 0).toLatin1();
     size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
     std::copy_n(slow.constData(), size_, chars_.data());
+}
+
+Caption& Caption::operator<<(QLatin1String words)
+{
+    // Longer texts than singles give are cut rather than overrun.
+    const qsizetype room = static_cast<qsizetype>(chars_.size()) - size_;
+    const qsizetype n = std::min(words.size(), room);
+    std::copy_n(words.data(), n, chars_.data() + size_);
+    size_ += n;
+    return *this;
+}
+
+void PrintTo(const Caption& caption, std::ostream* out)
+{
+    *out << '"' << std::string_view(caption.view().data(), static_cast<std::size_t>(caption.view().size())) << '"';
 }
 
 QString f0(double v) { return QString(WholeNumber(v).text()); }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 
 namespace forms {
@@ -26,6 +27,26 @@ private:
     std::array<char, 328> chars_{};
     qsizetype size_ = 0;
 };
+
+// A one-line text of words and whole numbers, held in place: a label compares it with
+// what it shows and makes a string of it only when they differ. Room for two numbers of
+// any single and the words around them.
+class Caption {
+public:
+    Caption() = default;
+    Caption& operator<<(QLatin1String words);
+    Caption& operator<<(const WholeNumber& number) { return *this << number.text(); }
+    QLatin1String view() const { return QLatin1String(chars_.data(), size_); }
+    QString text() const { return QString(view()); }
+    bool operator==(QLatin1String other) const { return view() == other; }
+    bool operator==(const char* other) const { return view() == QLatin1String(other); }
+
+private:
+    std::array<char, 160> chars_{};
+    qsizetype size_ = 0;
+};
+
+void PrintTo(const Caption& caption, std::ostream* out);
 
 // Whole number and one decimal, halves away from zero, "." as the point: files.
 QString f0(double v);

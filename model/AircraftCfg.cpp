@@ -85,18 +85,48 @@ CfgBuffer readCfgBuffer(const QByteArray& fileData)
     cfg.cfgBytes = fileData;
     const char* const begin = cfg.cfgBytes.constData();
     const char* const end = begin + cfg.cfgBytes.size();
-    for (const char* line = begin; line < end;) {
-        const auto* newline = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        const char* lineEnd = newline ? newline : end;
+    const auto find = [end](const char* from, char c) {
+        const auto* at = static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+        return at ? at : end;
+    };
+    qsizetype lines = 3; // the last line, and an appended header
+    for (const char* at = find(begin, '\n'); at != end; at = find(at + 1, '\n'))
+        ++lines;
+    cfg.cfgLines.reserve(lines);
+
+    // Only a line holding "[" can start or end the section: one scan of the file for
+    // brackets tells which lines to look at.
+    const char* bracket = find(begin, '[');
+    int start = -1;
+    int length = 0;
+    int index = 0;
+    for (const char* line = begin; line < end; ++index) {
+        const char* lineEnd = find(line, '\n');
         const char* textEnd = lineEnd > line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        cfg.cfgLines.append(QByteArray::fromRawData(line, textEnd - line));
-        line = newline ? newline + 1 : end;
+        const QByteArrayView text(line, textEnd - line);
+        if (bracket < lineEnd) {
+            if (start < 0) {
+                if (isSectionHeader(text))
+                    start = index;
+            } else if (!isSectionHeader(text)) {
+                length = index - start;
+                bracket = end; // later sections are not measured
+            }
+            if (bracket != end)
+                bracket = lineEnd == end ? end : find(lineEnd + 1, '[');
+        }
+        cfg.cfgLines.append(QByteArray::fromRawData(line, text.size()));
+        line = lineEnd == end ? end : lineEnd + 1;
     }
+    if (start >= 0 && length == 0)
+        length = index - start; // the section runs to the last line
     // A file ending in a line end ends there; an empty file has no line.
-    cfg.sectionLineCount = static_cast<float>(sectionLength(cfg.cfgLines));
-    if (cfg.sectionLineCount == 0) {
+    cfg.sectionLineCount = static_cast<float>(length);
+    cfg.sectionStart = start;
+    if (start < 0) {
         cfg.cfgLines.append(QByteArray());
         cfg.cfgLines.append(QByteArray(kHeader));
+        cfg.sectionStart = static_cast<int>(cfg.cfgLines.size()) - 1;
     }
     cfg.cfgLineCount = static_cast<int>(cfg.cfgLines.size());
     return cfg;
@@ -221,11 +251,15 @@ QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
         *at++ = '\r';
         *at++ = '\n';
     };
+    // The header as the load found it, unless the buffer was made some other way.
+    const int known = cfg.sectionStart >= 0 && cfg.sectionStart < count && isSectionHeader(cfg.cfgLines[cfg.sectionStart])
+                          ? cfg.sectionStart
+                          : -1;
     bool replaced = false;
     for (int i = 0; i < count; ++i) {
         const QByteArray& line = cfg.cfgLines[i];
         put(line);
-        if (replaced || !isSectionHeader(line))
+        if (replaced || (known >= 0 ? i != known : !isSectionHeader(line)))
             continue;
         replaced = true;
         for (const QByteArray& row : section)

@@ -4,8 +4,8 @@
 
 #include "forms/Numbers.h"
 
-#include <QList>
-#include <QStringList>
+#include <QByteArrayView>
+#include <QChar>
 
 #include <array>
 #include <cmath>
@@ -41,57 +41,104 @@ forms::ShortestText roundedText(float v, int decimals)
 // A name goes in double quotes. One that holds a quote was read from a field without
 // them, so it holds no comma and no blanks at its ends, and goes back that way: in
 // quotes, the reader would end it at its own quote.
-void putName(QString& out, const QString& name)
+void putName(QByteArray& out, const QString& name)
 {
     const bool quoted = !name.contains(QLatin1Char('"'));
     if (quoted)
-        out += QLatin1Char('"');
-    out += name;
+        out += '"';
+    // One byte a character, as it is read back: a name from a hand-edited file in a
+    // one-byte code page comes back unchanged; what Latin-1 lacks becomes "?".
+    const qsizetype at = out.size();
+    out.resize(at + name.size());
+    char* to = out.data() + at;
+    for (const QChar c : name)
+        *to++ = c.unicode() > 0xff ? '?' : static_cast<char>(c.unicode());
     if (quoted)
-        out += QLatin1Char('"');
+        out += '"';
 }
 
+// The file is one byte a character: blanks are those of its characters as text.
+bool isBlank(char c)
+{
+    return QChar::isSpace(static_cast<uchar>(c));
+}
+
+QByteArrayView trimmedBytes(QByteArrayView v)
+{
+    while (!v.isEmpty() && isBlank(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && isBlank(v.back()))
+        v.chop(1);
+    return v;
+}
+
+QString latin1Text(QByteArrayView v)
+{
+    return QString::fromLatin1(v.data(), v.size());
+}
+
+// Views into the file's text: a field makes a string only for a station's name.
 struct Field {
-    QString text;
+    QByteArrayView text;
     bool quoted = false;
+};
+
+// A line's fields: the first kMaxFields kept, all of them counted.
+constexpr int kMaxFields = 8;
+struct Fields {
+    std::array<Field, kMaxFields> kept{};
+    int count = 0;
+    const Field& operator[](int index) const { return kept[static_cast<std::size_t>(index)]; }
 };
 
 // Comma-separated fields; a field in double quotes is taken without them and may hold
 // commas. Blanks around a field are dropped.
-std::optional<QList<Field>> splitFields(const QString& line)
+bool splitFields(QByteArrayView line, Fields* fields)
 {
-    QList<Field> fields;
-    if (QStringView(line).trimmed().isEmpty())
-        return fields;
-    fields.reserve(8);
+    *fields = Fields{};
+    if (trimmedBytes(line).isEmpty())
+        return true;
     qsizetype i = 0;
     const qsizetype n = line.size();
     for (;;) {
-        while (i < n && line[i].isSpace())
+        while (i < n && isBlank(line[i]))
             ++i;
         Field f;
-        if (i < n && line[i] == QLatin1Char('"')) {
-            const qsizetype close = line.indexOf(QLatin1Char('"'), i + 1);
+        if (i < n && line[i] == '"') {
+            const qsizetype close = line.indexOf('"', i + 1);
             if (close < 0)
-                return std::nullopt;
-            f.text = line.mid(i + 1, close - i - 1);
+                return false;
+            f.text = line.sliced(i + 1, close - i - 1);
             f.quoted = true;
             i = close + 1;
-            while (i < n && line[i].isSpace())
+            while (i < n && isBlank(line[i]))
                 ++i;
-            if (i < n && line[i] != QLatin1Char(','))
-                return std::nullopt;
+            if (i < n && line[i] != ',')
+                return false;
         } else {
-            const qsizetype comma = line.indexOf(QLatin1Char(','), i);
+            const qsizetype comma = line.indexOf(',', i);
             const qsizetype end = comma < 0 ? n : comma;
-            f.text = QStringView(line).mid(i, end - i).trimmed().toString();
+            f.text = trimmedBytes(line.sliced(i, end - i));
             i = end;
         }
-        fields.append(std::move(f));
+        if (fields->count < kMaxFields)
+            fields->kept[static_cast<std::size_t>(fields->count)] = f;
+        ++fields->count;
         if (i >= n)
-            return fields;
+            return true;
         ++i; // the comma
     }
+}
+
+// A number field read as the text it is, without a string of its own when it is short.
+std::optional<double> numberField(QByteArrayView bytes)
+{
+    std::array<QChar, 64> chars{};
+    if (bytes.size() > static_cast<qsizetype>(chars.size()))
+        return forms::parseNumberField(latin1Text(bytes));
+    for (qsizetype k = 0; k < bytes.size(); ++k)
+        chars[static_cast<std::size_t>(k)] = QChar(static_cast<uchar>(bytes[k]));
+    return forms::parseNumberField(QStringView(chars.data(), bytes.size()));
 }
 
 class Reader {
@@ -99,37 +146,46 @@ public:
     explicit Reader(const QByteArray& text)
     {
         // Lines end in CR LF as written; a bare LF from a hand edit is accepted too.
-        const QList<QByteArray> raw = text.split('\n');
-        for (QByteArray l : raw) {
+        const QByteArrayView all(text);
+        std::size_t count = 1;
+        for (qsizetype at = all.indexOf('\n'); at >= 0; at = all.indexOf('\n', at + 1))
+            ++count;
+        lines_.reserve(count);
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype newline = all.indexOf('\n', at);
+            QByteArrayView l = all.sliced(at, (newline < 0 ? all.size() : newline) - at);
             if (l.endsWith('\r'))
                 l.chop(1);
-            lines_.append(QString::fromLatin1(l));
+            lines_.push_back(l);
+            if (newline < 0)
+                break;
+            at = newline + 1;
         }
-        if (!lines_.isEmpty() && lines_.back().isEmpty())
-            lines_.removeLast();
+        if (lines_.back().isEmpty())
+            lines_.pop_back();
     }
 
     // The fields of line `number` (1-based), exactly `count` of them.
-    bool fields(int number, int count, QList<Field>* out, LoadFileProblem* problem) const
+    bool fields(int number, int count, Fields* out, LoadFileProblem* problem) const
     {
-        if (number > lines_.size())
+        if (number > static_cast<int>(lines_.size()))
             return fail(problem, number, QStringLiteral("the file ends before this line"));
-        const auto f = splitFields(lines_[number - 1]);
-        if (!f)
+        if (!splitFields(lines_[static_cast<std::size_t>(number - 1)], out))
             return fail(problem, number, QStringLiteral("a quoted name is not closed properly"));
-        if (f->size() != count)
+        if (out->count != count)
             return fail(problem, number,
-                        QStringLiteral("%1 fields are needed, %2 found").arg(count).arg(f->size()));
-        *out = std::move(*f);
+                        QStringLiteral("%1 fields are needed, %2 found").arg(count).arg(out->count));
         return true;
     }
 
-    static bool number(const QList<Field>& fields, int index, int line, float* out, LoadFileProblem* problem)
+    static bool number(const Fields& fields, int index, int line, float* out, LoadFileProblem* problem)
     {
         const Field& f = fields[index];
-        const auto v = f.quoted ? std::nullopt : forms::parseNumberField(f.text);
+        const auto v = f.quoted ? std::nullopt : numberField(f.text);
         if (!v)
-            return fail(problem, line, QStringLiteral("field %1 (\"%2\") is no number").arg(index + 1).arg(f.text));
+            return fail(problem, line,
+                        QStringLiteral("field %1 (\"%2\") is no number").arg(index + 1).arg(latin1Text(f.text)));
         *out = static_cast<float>(*v);
         return true;
     }
@@ -142,7 +198,7 @@ public:
     }
 
 private:
-    QStringList lines_;
+    std::vector<QByteArrayView> lines_;
 };
 
 bool checkCounts(const StationLayout& lay, LoadFileProblem* problem)
@@ -187,18 +243,17 @@ QByteArray loadFileText(const LoadState& st)
     const AircraftLimits& lim = st.limits;
     const StationLayout& lay = st.layout;
     const StationTable& s = st.stations;
-    const QLatin1String crlf("\r\n");
-    const QChar comma = QLatin1Char(',');
+    const char* const crlf = "\r\n";
 
-    QString out;
+    QByteArray out;
     const int n = std::min(lay.typeStationCount(), kStationSlots);
     out.reserve(64 * (std::max(n, 0) + 2));
-    auto fields = [&out, comma, crlf](std::initializer_list<QLatin1String> values) {
+    auto fields = [&out, crlf](std::initializer_list<QLatin1String> values) {
         bool first = true;
         for (const QLatin1String& v : values) {
             if (!first)
-                out += comma;
-            out += v;
+                out += ',';
+            out.append(v.data(), v.size());
             first = false;
         }
         out += crlf;
@@ -212,20 +267,18 @@ QByteArray loadFileText(const LoadState& st)
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         putName(out, s.stationName[k]);
-        out += comma;
+        out += ',';
         fields({roundedText(s.stationArm[k], 3).text(), roundedText(s.stationLateral[k], 3).text(),
                 roundedText(s.stationVertical[k], 3).text(), roundedText(s.stationWeight[k], 1).text()});
     }
-    // One byte a character, as it is read back: a name from a hand-edited file in a
-    // one-byte code page comes back unchanged.
-    return out.toLatin1();
+    return out;
 }
 
 bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* problem)
 {
     const Reader reader(text);
     LoadFileData d;
-    QList<Field> f;
+    Fields f;
 
     if (!reader.fields(1, kLimitFields, &f, problem))
         return false;
@@ -259,7 +312,7 @@ bool parseLoadFile(const QByteArray& text, LoadFileData* data, LoadFileProblem* 
         if (!reader.fields(line, kStationFields, &f, problem))
             return false;
         LoadFileData::Station& st = d.stations[static_cast<std::size_t>(i)];
-        st.name = f[0].text;
+        st.name = latin1Text(f[0].text);
         if (!Reader::number(f, 1, line, &st.arm, problem) || !Reader::number(f, 2, line, &st.lateral, problem) ||
             !Reader::number(f, 3, line, &st.vertical, problem) || !Reader::number(f, 4, line, &st.weight, problem))
             return false;

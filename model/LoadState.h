@@ -86,6 +86,8 @@ struct CfgBuffer {
     float sectionLineCount = 0;
     // The file as read, kept while lines may be views into it rather than copies.
     QByteArray cfgBytes;
+    // The line of the first header, found or appended, so a save need not look again.
+    int sectionStart = -1;
 };
 
 // Everything more than one window touches. One instance for the run, zero-filled.

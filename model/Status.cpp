@@ -13,7 +13,7 @@
 namespace stavell {
 namespace {
 
-const QString kLb = QStringLiteral(" lb.");
+const QLatin1String kLb(" lb.");
 
 bool showsContainers(const QString& key)
 {
@@ -126,11 +126,11 @@ int StatusResult::lblpaxColor() const
     return zeroFuelExceeded ? forms::kRed : forms::kBlack;
 }
 
-QString StatusResult::warningText() const
+forms::Caption StatusResult::warningText() const
 {
     if (outOfBalance)
-        return QStringLiteral("Warning aircraft out of balance");
-    return zeroFuelExceeded ? zeroFuelWarning : QString();
+        return forms::Caption() << QLatin1String("Warning aircraft out of balance");
+    return zeroFuelExceeded ? zeroFuelWarning : forms::Caption();
 }
 
 int StatusResult::warningColor() const
@@ -138,17 +138,21 @@ int StatusResult::warningColor() const
     return warningShown() ? forms::kRed : forms::kBlack;
 }
 
-QString passengerLine(const LoadState& st, const QString& typeKey)
+forms::Caption passengerLine(const LoadState& st, const QString& typeKey)
 {
+    // Whole numbers have no decimal point, so the screen's are the files' (f0).
     const StationLayout& lay = st.layout;
     const LoadStatus& status = st.status;
+    forms::Caption line;
     if (showsContainers(typeKey)) {
         const float positions = lay.cargoStationCount - lay.holdCount;
-        return QStringLiteral("Containers  ") + forms::screenF0(status.occupiedCargoCount) + QStringLiteral(" / ") +
-               forms::screenF0(positions);
+        line << QLatin1String("Containers  ") << forms::WholeNumber(status.occupiedCargoCount) << QLatin1String(" / ")
+             << forms::WholeNumber(positions);
+        return line;
     }
-    return QStringLiteral("Passengers  ") + forms::screenF0(status.passengerCount) + QStringLiteral(" / ") +
-           forms::screenF0(lay.maxPassengers);
+    line << QLatin1String("Passengers  ") << forms::WholeNumber(status.passengerCount) << QLatin1String(" / ")
+         << forms::WholeNumber(lay.maxPassengers);
+    return line;
 }
 
 StatusResult evaluateStatus(const LoadState& st, const QString& typeKey, ChartSize longitudinal, ChartSize lateral)
@@ -161,8 +165,8 @@ StatusResult evaluateStatus(const LoadState& st, const QString& typeKey, ChartSi
     const float zeroFuelWeight = lim.basicOperatingWeight + status.paxWeight;
     result.zeroFuelExceeded = lim.maxZeroFuelWeight < zeroFuelWeight;
     if (result.zeroFuelExceeded)
-        result.zeroFuelWarning = forms::screenF0(lim.maxZeroFuelWeight) +
-                                 QStringLiteral(" lb Max. Zero Fuel Weight Exceeded");
+        result.zeroFuelWarning << forms::WholeNumber(lim.maxZeroFuelWeight)
+                               << QLatin1String(" lb Max. Zero Fuel Weight Exceeded");
 
     const float allowableFuel = allowableFuelFor(lim, status.paxWeight);
     result.allowableFuel = allowableFuel;
@@ -174,8 +178,8 @@ StatusResult evaluateStatus(const LoadState& st, const QString& typeKey, ChartSi
     result.lbltot = totalWeightLine(total);
 
     result.lblpass = passengerLine(st, typeKey);
-    result.lblmaxtow = QStringLiteral("Max takeoff weight  ") + forms::screenF0(lim.maxTakeoffWeight) + kLb;
-    result.lblmaxfuel = QStringLiteral("Fuel capacity  ") + forms::screenF0(lim.fuelCapacity) + kLb;
+    result.lblmaxtow << QLatin1String("Max takeoff weight  ") << forms::WholeNumber(lim.maxTakeoffWeight) << kLb;
+    result.lblmaxfuel << QLatin1String("Fuel capacity  ") << forms::WholeNumber(lim.fuelCapacity) << kLb;
 
     // A fixed range, not the type's stations: entries an earlier type left above the
     // current type's last station still widen the extents.

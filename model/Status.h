@@ -2,6 +2,8 @@
 
 #include "LoadState.h"
 
+#include "forms/Numbers.h"
+
 #include <QString>
 
 namespace stavell {
@@ -29,13 +31,15 @@ struct BalanceChart {
 // left (the nose, the right side), the tick is at the datum, the marker at cg.
 BalanceChart balanceChart(float max, float min, float cg, float tolerance, ChartSize size);
 
-// What the status evaluation gives a load window to show.
+// What the status evaluation gives a load window to show. The texts are held in place:
+// a window makes strings only of those its labels do not show yet.
 struct StatusResult {
     float allowableFuel = 0;
-    QString lblbow, lblpax, lblmf, lbltot; // the weight lines
+    forms::Caption lblbow, lblpax, lblmf, lbltot; // the weight lines
     bool zeroFuelExceeded = false;
-    QString zeroFuelWarning; // the warning's caption when it is exceeded
-    QString lblpass, lblmaxtow, lblmaxfuel;
+    forms::Caption zeroFuelWarning; // the warning's caption when it is exceeded
+    forms::Caption lblpass; // from the counts as they stand: a window recounts first (passengerLine)
+    forms::Caption lblmaxtow, lblmaxfuel;
     bool outOfBalance = false;
     // Extents of the stations' positions and the centre of gravity, ft.
     float maxArm = 0, minArm = 0, maxLat = 0, minLat = 0;
@@ -46,7 +50,7 @@ struct StatusResult {
     // Shown in red while either check fails, the balance text winning; hidden and black
     // otherwise, its caption left as it was.
     bool warningShown() const { return zeroFuelExceeded || outOfBalance; }
-    QString warningText() const;
+    forms::Caption warningText() const;
     int warningColor() const;
 };
 
@@ -89,6 +93,6 @@ private:
 StatusResult evaluateStatus(const LoadState& st, const QString& typeKey, ChartSize longitudinal, ChartSize lateral);
 
 // lblpass: containers for the three freighters that count them, passengers otherwise.
-QString passengerLine(const LoadState& st, const QString& typeKey);
+forms::Caption passengerLine(const LoadState& st, const QString& typeKey);
 
 } // namespace stavell

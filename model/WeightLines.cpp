@@ -1,9 +1,5 @@
 #include "WeightLines.h"
 
-#include "forms/Numbers.h"
-
-#include <QStringBuilder>
-
 namespace stavell {
 namespace {
 
@@ -13,16 +9,18 @@ const QLatin1String kAllowableFuel("Maximum Allowable Fuel weight =  ");
 const QLatin1String kTotalWeight("Total weight = ");
 const QLatin1String kLb(" lb.");
 
-QString line(QLatin1String caption, float weight)
+forms::Caption line(QLatin1String caption, float weight)
 {
-    return caption % forms::WholeNumber(weight).text() % kLb;
+    forms::Caption text;
+    text << caption << forms::WholeNumber(weight) << kLb;
+    return text;
 }
 
 } // namespace
 
-QString basicOperatingWeightLine(float weight) { return line(kBasicOperatingWeight, weight); }
-QString paxWeightLine(float weight) { return line(kPaxWeight, weight); }
-QString allowableFuelLine(float weight) { return line(kAllowableFuel, weight); }
-QString totalWeightLine(float weight) { return line(kTotalWeight, weight); }
+forms::Caption basicOperatingWeightLine(float weight) { return line(kBasicOperatingWeight, weight); }
+forms::Caption paxWeightLine(float weight) { return line(kPaxWeight, weight); }
+forms::Caption allowableFuelLine(float weight) { return line(kAllowableFuel, weight); }
+forms::Caption totalWeightLine(float weight) { return line(kTotalWeight, weight); }
 
 } // namespace stavell

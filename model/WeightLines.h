@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "forms/Numbers.h"
 
 namespace stavell {
 
 // The weight summary lines shared by the main window and every load window.
-QString basicOperatingWeightLine(float weight);
-QString paxWeightLine(float weight);
-QString allowableFuelLine(float weight);
-QString totalWeightLine(float weight);
+forms::Caption basicOperatingWeightLine(float weight);
+forms::Caption paxWeightLine(float weight);
+forms::Caption allowableFuelLine(float weight);
+forms::Caption totalWeightLine(float weight);
 
 } // namespace stavell

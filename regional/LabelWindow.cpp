@@ -251,7 +251,7 @@ void LabelWindow::location_Click(int Index)
         weight(Index) = 0;
         const AircraftLimits& lim = state().limits;
         const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
-        lbltot->setText(totalWeightLine(total));
+        forms::setCaption(lbltot, totalWeightLine(total));
     } else {
         // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
         // on an empty station.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // The caption is the pieces in order, whatever the label showed before: the same
@@ -30,6 +32,26 @@ TEST(SetCaption, ShowsThePiecesInOrder)
     QLabel label(QStringLiteral("x"));
     forms::setCaption(&label, {});
     EXPECT_EQ(label.text(), QString());
+}
+
+// A caption holds the longest numbers a single gives whole; a label showing it already
+// keeps its own string.
+TEST(SetCaption, TakesACaptionHeldInPlace)
+{
+    const float widest = -std::numeric_limits<float>::max();
+    forms::Caption caption;
+    caption << QLatin1String("Passengers  ") << forms::WholeNumber(widest) << QLatin1String(" / ")
+            << forms::WholeNumber(widest);
+    const QString expected = QStringLiteral("Passengers  ") + forms::formatFixed(widest, 0) + QStringLiteral(" / ") +
+                             forms::formatFixed(widest, 0);
+    EXPECT_EQ(caption.text(), expected);
+
+    QLabel label;
+    forms::setCaption(&label, caption);
+    EXPECT_EQ(label.text(), expected);
+    const QChar* shown = label.text().constData();
+    forms::setCaption(&label, caption);
+    EXPECT_EQ(label.text().constData(), shown);
 }
 
 } // namespace
