@@ -3,6 +3,7 @@
 
 #include "forms/PictureBox.h"
 #include "jets/JetWindow.h"
+#include "model/Catalogue.h"
 
 #include <QAction>
 #include <QImage>
@@ -35,17 +36,17 @@ void BM_PlanMove(benchmark::State& state, const char* key)
     state.counters["allocations"] = static_cast<double>(allocations);
     window.hide();
 }
-BENCHMARK_CAPTURE(BM_PlanMove, B767_300ER, "B767-300ER")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlanMove, DC_8_71F, "DC-8-71F")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlanMove, B757_200F, "B757-200F")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlanMove, DC_10_30F, "DC-10-30F")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlanMove, CRJ_200ER, "CRJ-200ER")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, B767_300ER, stavell::types::b767300ER.typeKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, DC_8_71F, stavell::types::dc871F.typeKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, B757_200F, stavell::types::b757200F.typeKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, DC_10_30F, stavell::types::dc1030F.typeKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlanMove, CRJ_200ER, stavell::types::crj200ER.typeKey)->Unit(benchmark::kMicrosecond);
 
 // Anchor: one fill of a picture the size of the 767's plan, the least a repaint of the
 // whole plan can cost.
 void BM_FillPlanPicture(benchmark::State& state)
 {
-    stavell::LoadWindow& window = bench::fullyLoadedWindow("B767-300ER");
+    stavell::LoadWindow& window = bench::fullyLoadedWindow(stavell::types::b767300ER.typeKey);
     QImage picture(bench::planOf(window).picture->image().size(), QImage::Format_RGB32);
     window.hide();
     for (auto _ : state) {
@@ -60,7 +61,7 @@ BENCHMARK(BM_FillPlanPicture)->Unit(benchmark::kMicrosecond);
 // repaint of the plan and the status evaluation.
 void BM_HeavyLoad767(benchmark::State& state)
 {
-    auto& window = dynamic_cast<stavell::jets::JetWindow&>(bench::fullyLoadedWindow("B767-300ER"));
+    auto& window = dynamic_cast<stavell::jets::JetWindow&>(bench::fullyLoadedWindow(stavell::types::b767300ER.typeKey));
     for (auto _ : state) {
         window.mnuheav->trigger();
         state.PauseTiming();

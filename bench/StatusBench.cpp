@@ -17,7 +17,7 @@ namespace {
 // the 401-entry pass and both balance charts.
 void BM_ShowStatus767(benchmark::State& state)
 {
-    stavell::LoadWindow& window = bench::fullyLoadedWindow("B767-300ER");
+    stavell::LoadWindow& window = bench::fullyLoadedWindow(stavell::types::b767300ER.typeKey);
     // Each evaluation follows the repaint of the last one, as clicks do.
     stavell::showStatus(window);
     bench::settle();
@@ -53,7 +53,7 @@ BENCHMARK(BM_ShowStatus767)->Unit(benchmark::kMicrosecond);
 // the same table.
 void BM_StatusArithmetic(benchmark::State& state)
 {
-    bench::fullyLoadedWindow("B767-300ER").hide();
+    bench::fullyLoadedWindow(stavell::types::b767300ER.typeKey).hide();
     const auto& s = stavell::state().stations;
     for (auto _ : state) {
         float sumArm = 0, sumLat = 0;

@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "forms/PictureBox.h"
+#include "model/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace {
 // motion costs.
 void BM_WindowMotion(benchmark::State& state, bool overPlan)
 {
-    stavell::LoadWindow& window = bench::fullyLoadedWindow("B767-300ER");
+    stavell::LoadWindow& window = bench::fullyLoadedWindow(stavell::types::b767300ER.typeKey);
     const bench::Plan plan = bench::planOf(window);
     QWindow* handle = window.windowHandle();
     const QPoint pixel(static_cast<int>(plan.x / 15), static_cast<int>(plan.y / 15));
