@@ -1,10 +1,7 @@
 #include "StartUp.h"
 
-#include "core/ConfigureWindow.h"
+#include "app/Program.h"
 #include "core/MainWindow.h"
-#include "freighter/Freighter.h"
-#include "jets/Jets.h"
-#include "regional/Regional.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,22 +38,12 @@ void waitUntilMapped(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-// The program's own start, as app/main.cpp makes it.
+// The program's own start, as app/main.cpp makes it, until its main window is mapped.
 int startProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    stavell::regional::registerWindows();
-    stavell::jets::registerWindows();
-    stavell::freighter::registerWindows();
-    stavell::MainWindow& main = stavell::form1();
-    main.Form_Load();
-    main.show();
-    if (stavell::configureWindowLoaded() && stavell::Form4().isVisible()) {
-        stavell::Form4().raise();
-        stavell::Form4().activateWindow();
-    }
-    waitUntilMapped(main);
+    stavell::startProgram();
+    waitUntilMapped(stavell::form1());
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -1,8 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "freighter/Freighter.h"
-#include "jets/Jets.h"
-#include "regional/Regional.h"
+#include "app/Program.h"
 
 #include "forms/Dialogs.h"
 
@@ -64,11 +62,7 @@ void ProgramTest::SetUpTestSuite()
 
     QDir::setCurrent(dir.path());
     forms::setMessageHandler([](const QString&, const QString& text) { messages.append(text); });
-    regional::registerWindows();
-    jets::registerWindows();
-    freighter::registerWindows();
-    form1().Form_Load();
-    form1().show();
+    startProgram();
     ASSERT_EQ(form1().Combo1->count(), 14);
 }
 
