@@ -120,12 +120,12 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
         {"sim\r\n1e10\r\n" + eight, 8, 11, "aircraft entry 9 of 10000000000 is missing"},
     };
     for (const Case& c : cases) {
-        const SettingsFileContent r = parseSettings(c.data, QStringLiteral("/work/stavell.ini"));
+        const SettingsFileContent r = parseSettings(c.data, QStringLiteral("/tmp/stavell.ini"));
         EXPECT_EQ(r.entries.size(), c.kept) << c.data.constData();
         ASSERT_TRUE(r.problem) << c.data.constData();
-        EXPECT_EQ(r.problem->file, QDir::toNativeSeparators(QStringLiteral("/work/stavell.ini")));
+        EXPECT_EQ(r.problem->file, QDir::toNativeSeparators(QStringLiteral("/tmp/stavell.ini")));
         EXPECT_EQ(r.problem->line, c.line);
-        EXPECT_TRUE(r.problem->reason.contains(QStringLiteral("/work/stavell.ini"))) << r.problem->reason.toStdString();
+        EXPECT_TRUE(r.problem->reason.contains(QStringLiteral("/tmp/stavell.ini"))) << r.problem->reason.toStdString();
         EXPECT_TRUE(r.problem->reason.contains(QStringLiteral("line %1: %2").arg(c.line).arg(QLatin1String(c.says))))
             << r.problem->reason.toStdString();
     }
