@@ -4,20 +4,14 @@
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 
-#include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 
 #include "support/PictureGoldens.h"
-#include "support/ScriptedPrompts.h"
-#include "support/SharedState.h"
+#include "support/PictureScene.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -29,16 +23,8 @@ namespace {
 // with every container over its limit.
 TEST(FreighterPlanPicturesTest, DrawsEveryPixelAsBefore)
 {
-    const testsupport::SharedState shared;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    forms::setSecondsSource([] { return 7; });
-    forms::setMessageHandler([](const QString&, const QString&) {});
-    std::deque<QString> noAnswers; // every prompt cancelled
-    std::vector<testsupport::Prompt> prompts;
-    testsupport::scriptPrompts(noAnswers, prompts);
+    const testsupport::PictureScene scene;
+    ASSERT_TRUE(scene.folder.isValid());
     setTypeKeySource([] { return QStringLiteral("DC-10-30F"); });
     auto window = std::make_unique<FreighterWindow>();
     registerLoadWindows(WindowKind::Freighter, [&window](const AircraftType&) { return window.get(); });
@@ -74,8 +60,6 @@ TEST(FreighterPlanPicturesTest, DrawsEveryPixelAsBefore)
 
     testsupport::expectGolden(testsupport::stackPictures(rows), QStringLiteral(STAVELL_GOLDEN_DIR),
                               QStringLiteral("DC-10-30F"));
-
-    QDir::setCurrent(previousFolder);
 }
 
 } // namespace

@@ -5,21 +5,15 @@
 #include "model/LoadState.h"
 #include "core/StatusDisplay.h"
 
-#include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 
 #include "support/PictureGoldens.h"
-#include "support/ScriptedPrompts.h"
-#include "support/SharedState.h"
+#include "support/PictureScene.h"
 
 #include <QAction>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -35,23 +29,14 @@ class JetPlanPicturesTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        forms::setSecondsSource([] { return 7; });
-        forms::setMessageHandler([](const QString&, const QString&) {});
-        testsupport::scriptPrompts(noAnswers, prompts); // every prompt cancelled
+        ASSERT_TRUE(scene.folder.isValid());
         key = QLatin1String(GetParam());
         stavell::setTypeKeySource([this] { return key; });
         window = std::make_unique<stavell::jets::JetWindow>();
         stavell::registerLoadWindows(stavell::WindowKind::Jet, [this](const stavell::AircraftType&) { return window.get(); });
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        QDir::setCurrent(previousFolder);
-    }
+    void TearDown() override { window.reset(); }
 
     void keep(bool withCharts = true)
     {
@@ -68,12 +53,8 @@ protected:
         window->Picture1_MouseMove(0, 0, st.stationPlotX[station], st.stationPlotY[station]);
     }
 
-    const testsupport::SharedState shared;
-    QTemporaryDir folder;
-    QString previousFolder;
+    const testsupport::PictureScene scene;
     QString key;
-    std::deque<QString> noAnswers;
-    std::vector<testsupport::Prompt> prompts;
     std::unique_ptr<stavell::jets::JetWindow> window;
     std::vector<QImage> rows;
 };

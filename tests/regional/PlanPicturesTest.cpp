@@ -8,20 +8,14 @@
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 
-#include "forms/Dialogs.h"
 #include "forms/PictureBox.h"
-#include "forms/Random.h"
 
 #include "support/PictureGoldens.h"
-#include "support/ScriptedPrompts.h"
-#include "support/SharedState.h"
+#include "support/PictureScene.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,16 +31,9 @@ class RegionalPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        forms::setSecondsSource([] { return 7; });
-        forms::setMessageHandler([](const QString&, const QString&) {});
-        testsupport::scriptPrompts(noAnswers, prompts); // every prompt cancelled
+        ASSERT_TRUE(scene.folder.isValid());
         stavell::setTypeKeySource([this] { return key; });
     }
-
-    void TearDown() override { QDir::setCurrent(previousFolder); }
 
     void keep(const stavell::LoadWindow& window, const forms::PictureBox& plan)
     {
@@ -55,12 +42,8 @@ protected:
         rows.push_back(window.Picture3->image());
     }
 
-    const testsupport::SharedState shared;
-    QTemporaryDir folder;
-    QString previousFolder;
+    const testsupport::PictureScene scene;
     QString key;
-    std::deque<QString> noAnswers;
-    std::vector<testsupport::Prompt> prompts;
     std::vector<QImage> rows;
 };
 
