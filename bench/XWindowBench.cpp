@@ -12,21 +12,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include <sys/mman.h>
 
-#include <cstdio>
+#include <atomic>
 #include <cstring>
+#include <new>
 
 #if STAVELL_BENCH_XTEST
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -38,38 +39,48 @@ namespace bench {
 namespace {
 
 constexpr const char* kChildFlag = "--x-window-child";
-// The child tells the parent where to point, then acknowledges each motion event here.
-constexpr int kAckFd = 3;
+// A page both processes map: the child tells where to point, then counts the motion
+// events it has handled. The parent waits on the count, so the child makes no system
+// call and wakes no one for it.
+constexpr int kSharedFd = 3;
+struct Shared {
+    std::atomic<int> ready;
+    int overX, overY, offX, offY;
+    std::atomic<unsigned> handled;
+};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free);
 
-// After each motion event the window gets, one byte once the event loop has run what
-// that event asked for: the event's own work, then the repaint and flush it posted.
-class MotionAck : public QObject {
+// Counts each motion event the window gets once the event loop has run what the event
+// asked for: the event's own work, then the repaint and flush it posted.
+class MotionCount : public QObject {
 public:
+    explicit MotionCount(Shared& shared)
+        : shared_(shared)
+    {
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         // Below the repaint request's low priority, so it comes after the repaint that
         // the event is about to ask for.
         if (event->type() == QEvent::MouseMove)
-            QCoreApplication::postEvent(this, new QEvent(ackType()), Qt::LowEventPriority - 1);
+            QCoreApplication::postEvent(this, new QEvent(countType()), Qt::LowEventPriority - 1);
         return false;
     }
 
 protected:
     void customEvent(QEvent* event) override
     {
-        if (event->type() != ackType())
-            return;
-        const char byte = 'm';
-        if (write(kAckFd, &byte, 1) != 1)
-            QCoreApplication::exit(1);
+        if (event->type() == countType())
+            shared_.handled.fetch_add(1, std::memory_order_release);
     }
 
 private:
-    static QEvent::Type ackType()
+    static QEvent::Type countType()
     {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
     }
+    Shared& shared_;
 };
 
 } // namespace
@@ -81,6 +92,11 @@ int runXWindowChild(int argc, char** argv)
         asked = asked || std::strcmp(argv[i], kChildFlag) == 0;
     if (!asked)
         return -1;
+    void* page = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED, kSharedFd, 0);
+    if (page == MAP_FAILED)
+        return 1;
+    auto& shared = *static_cast<Shared*>(page);
+
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     stavell::LoadWindow& window = fullyLoadedWindow(stavell::types::b767300ER.typeKey);
@@ -91,12 +107,13 @@ int runXWindowChild(int argc, char** argv)
     const Plan plan = planOf(window);
     const QPoint over = plan.picture->mapToGlobal(QPoint(static_cast<int>(plan.x / 15), static_cast<int>(plan.y / 15)));
     const QPoint off = window.lblbow->mapToGlobal(QPoint(10, 5));
-    char line[64];
-    const int n = std::snprintf(line, sizeof line, "%d %d %d %d\n", over.x(), over.y(), off.x(), off.y());
-    if (n <= 0 || write(kAckFd, line, static_cast<std::size_t>(n)) != n)
-        return 1;
-    MotionAck ack;
-    handle->installEventFilter(&ack);
+    shared.overX = over.x();
+    shared.overY = over.y();
+    shared.offX = off.x();
+    shared.offY = off.y();
+    MotionCount count(shared);
+    handle->installEventFilter(&count);
+    shared.ready.store(1, std::memory_order_release);
     return QApplication::exec();
 }
 
@@ -104,18 +121,24 @@ namespace {
 
 #if STAVELL_BENCH_XTEST
 
-// Waits up to `ms` for one byte from the child; false when none came or it ended.
-bool readByte(int fd, char* byte, int ms)
-{
-    pollfd p{fd, POLLIN, 0};
-    return poll(&p, 1, ms) == 1 && read(fd, byte, 1) == 1;
-}
-
-std::int64_t cpuNanoseconds(clockid_t clock)
+std::int64_t nanoseconds(clockid_t clock)
 {
     timespec t{};
     clock_gettime(clock, &t);
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Spins until `done` holds, at most `seconds`: the parent's own CPU is not measured.
+template <typename Done>
+bool waitFor(Done done, int seconds)
+{
+    const std::int64_t until = nanoseconds(CLOCK_MONOTONIC) + std::int64_t{seconds} * 1'000'000'000;
+    for (unsigned spins = 0;; ++spins) {
+        if (done())
+            return true;
+        if (spins % 4096 == 0 && nanoseconds(CLOCK_MONOTONIC) > until)
+            return false;
+    }
 }
 
 // The program's own CPU time per real motion event, from outside it: this binary started
@@ -125,27 +148,34 @@ std::int64_t cpuNanoseconds(clockid_t clock)
 // event redraws it; off the plan (the status block) it shows what any motion costs.
 void BM_XWindowMotion(benchmark::State& state, bool overPlan)
 {
-    Display* display = XOpenDisplay(nullptr);
+    // Open for the whole run: a server left without clients resets, and refuses
+    // connections while it does.
+    static Display* const display = XOpenDisplay(nullptr);
     if (!display) {
         state.SkipWithError("no X display: run under xvfb-run (see bench/README.md)");
         return;
     }
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        XCloseDisplay(display);
         state.SkipWithError("the X display has no XTest extension");
         return;
     }
 
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) {
-        XCloseDisplay(display);
-        state.SkipWithError("cannot make a pipe");
+    const int memory = memfd_create("stavell-motion", MFD_CLOEXEC);
+    void* page = memory >= 0 && ftruncate(memory, sizeof(Shared)) == 0
+                     ? mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0)
+                     : MAP_FAILED;
+    if (page == MAP_FAILED) {
+        if (memory >= 0)
+            close(memory);
+        state.SkipWithError("cannot share a page with the program");
         return;
     }
+    auto& shared = *new (page) Shared{};
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], kAckFd);
+    posix_spawn_file_actions_adddup2(&actions, memory, kSharedFd);
     std::vector<char*> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
@@ -159,41 +189,40 @@ void BM_XWindowMotion(benchmark::State& state, bool overPlan)
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, env.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    const int ack = fds[0];
 
+    bool ended = !started;
     auto finish = [&](const char* error) {
         if (error)
             state.SkipWithError(error);
-        if (started) {
+        if (!ended) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
-        close(ack);
-        XCloseDisplay(display);
+        munmap(page, sizeof(Shared));
+        close(memory);
     };
     if (!started)
         return finish("cannot start the program");
-
-    std::string line;
-    char byte = 0;
-    while (readByte(ack, &byte, 30'000) && byte != '\n')
-        line += byte;
-    int overX = 0, overY = 0, offX = 0, offY = 0;
-    if (std::sscanf(line.c_str(), "%d %d %d %d", &overX, &overY, &offX, &offY) != 4)
+    auto running = [&] {
+        ended = ended || waitpid(pid, nullptr, WNOHANG) != 0;
+        return !ended;
+    };
+    if (!waitFor([&] { return shared.ready.load(std::memory_order_acquire) == 1 || !running(); }, 30) ||
+        !shared.ready.load(std::memory_order_acquire))
         return finish("the program did not show its window");
-    const int x = overPlan ? overX : offX;
-    const int y = overPlan ? overY : offY;
+    const int x = overPlan ? shared.overX : shared.offX;
+    const int y = overPlan ? shared.overY : shared.offY;
     const int screen = DefaultScreen(display);
     if (x < 0 || y < 0 || x + 1 >= DisplayWidth(display, screen) || y >= DisplayHeight(display, screen))
         return finish("the window is not on the screen: give Xvfb a larger one (see bench/README.md)");
 
     bool aside = false;
     auto move = [&] {
+        const unsigned want = shared.handled.load(std::memory_order_acquire) + 1;
         aside = !aside;
         XTestFakeMotionEvent(display, -1, x + (aside ? 1 : 0), y, CurrentTime);
         XFlush(display);
-        return readByte(ack, &byte, 10'000);
+        return waitFor([&] { return shared.handled.load(std::memory_order_acquire) >= want; }, 10);
     };
     // The pointer enters the window and settles before the timed moves.
     for (int i = 0; i < 50; ++i)
@@ -203,11 +232,11 @@ void BM_XWindowMotion(benchmark::State& state, bool overPlan)
     clockid_t clock{};
     if (clock_getcpuclockid(pid, &clock) != 0)
         return finish("cannot read the program's CPU time");
-    std::int64_t last = cpuNanoseconds(clock);
+    std::int64_t last = nanoseconds(clock);
     for (auto _ : state) {
         if (!move())
             return finish("the window stopped answering the pointer's motion");
-        const std::int64_t now = cpuNanoseconds(clock);
+        const std::int64_t now = nanoseconds(clock);
         state.SetIterationTime(static_cast<double>(now - last) * 1e-9);
         last = now;
     }
