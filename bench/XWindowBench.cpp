@@ -45,7 +45,9 @@ constexpr const char* kChildFlag = "--x-window-child";
 constexpr int kSharedFd = 3;
 struct Shared {
     std::atomic<int> ready;
-    int overX, overY, offX, offY;
+    int stationX, stationY; // a loaded station's plot point on the plan
+    int cornerX, cornerY;   // the plan's top left corner, away from every station
+    int offX, offY;         // the status block
     std::atomic<unsigned> handled;
 };
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free);
@@ -105,10 +107,14 @@ int runXWindowChild(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
     const Plan plan = planOf(window);
-    const QPoint over = plan.picture->mapToGlobal(QPoint(static_cast<int>(plan.x / 15), static_cast<int>(plan.y / 15)));
+    const QPoint station =
+        plan.picture->mapToGlobal(QPoint(static_cast<int>(plan.x / 15), static_cast<int>(plan.y / 15)));
+    const QPoint corner = plan.picture->mapToGlobal(QPoint(2, 2));
     const QPoint off = window.lblbow->mapToGlobal(QPoint(10, 5));
-    shared.overX = over.x();
-    shared.overY = over.y();
+    shared.stationX = station.x();
+    shared.stationY = station.y();
+    shared.cornerX = corner.x();
+    shared.cornerY = corner.y();
     shared.offX = off.x();
     shared.offY = off.y();
     MotionCount count(shared);
@@ -141,12 +147,17 @@ bool waitFor(Done done, int seconds)
     }
 }
 
+enum class Moves {
+    OverPlan,     // one pixel to and fro on a loaded station: the plan drawn anew, the same
+    HoverChanges, // between that station and the plan's corner: its hover box opens and closes
+    OffPlan,      // one pixel to and fro on the status block
+};
+
 // The program's own CPU time per real motion event, from outside it: this binary started
 // again as the program with the fully loaded 767 window, shown under the xcb platform,
-// and the X server's pointer moved by XTest one pixel to and fro, each move once the
-// program has handled the last one (its repaint and flush included). Over the plan each
-// event redraws it; off the plan (the status block) it shows what any motion costs.
-void BM_XWindowMotion(benchmark::State& state, bool overPlan)
+// and the X server's pointer moved by XTest, each move once the program has handled the
+// last one (its repaint and flush included).
+void BM_XWindowMotion(benchmark::State& state, Moves moves)
 {
     // Open for the whole run: a server left without clients resets, and refuses
     // connections while it does.
@@ -210,17 +221,23 @@ void BM_XWindowMotion(benchmark::State& state, bool overPlan)
     if (!waitFor([&] { return shared.ready.load(std::memory_order_acquire) == 1 || !running(); }, 30) ||
         !shared.ready.load(std::memory_order_acquire))
         return finish("the program did not show its window");
-    const int x = overPlan ? shared.overX : shared.offX;
-    const int y = overPlan ? shared.overY : shared.offY;
+    const bool off = moves == Moves::OffPlan;
+    const int x = off ? shared.offX : shared.stationX;
+    const int y = off ? shared.offY : shared.stationY;
+    const int asideX = moves == Moves::HoverChanges ? shared.cornerX : x + 1;
+    const int asideY = moves == Moves::HoverChanges ? shared.cornerY : y;
     const int screen = DefaultScreen(display);
-    if (x < 0 || y < 0 || x + 1 >= DisplayWidth(display, screen) || y >= DisplayHeight(display, screen))
+    auto onScreen = [&](int px, int py) {
+        return px >= 0 && py >= 0 && px < DisplayWidth(display, screen) && py < DisplayHeight(display, screen);
+    };
+    if (!onScreen(x, y) || !onScreen(asideX, asideY))
         return finish("the window is not on the screen: give Xvfb a larger one (see bench/README.md)");
 
     bool aside = false;
     auto move = [&] {
         const unsigned want = shared.handled.load(std::memory_order_acquire) + 1;
         aside = !aside;
-        XTestFakeMotionEvent(display, -1, x + (aside ? 1 : 0), y, CurrentTime);
+        XTestFakeMotionEvent(display, -1, aside ? asideX : x, aside ? asideY : y, CurrentTime);
         XFlush(display);
         return waitFor([&] { return shared.handled.load(std::memory_order_acquire) >= want; }, 10);
     };
@@ -245,20 +262,26 @@ void BM_XWindowMotion(benchmark::State& state, bool overPlan)
 
 #else
 
-void BM_XWindowMotion(benchmark::State& state, bool)
+enum class Moves { OverPlan, HoverChanges, OffPlan };
+
+void BM_XWindowMotion(benchmark::State& state, Moves)
 {
     state.SkipWithError("built without XTest: install libxtst-dev (scripts/install-deps.sh) and configure again");
 }
 
 #endif
 
-// The same number of events over and off the plan, so the two can be read side by side.
+// The same number of events in each case, so they can be read side by side.
 constexpr int kEvents = 2000;
-BENCHMARK_CAPTURE(BM_XWindowMotion, over_plan, true)
+BENCHMARK_CAPTURE(BM_XWindowMotion, over_plan, Moves::OverPlan)
     ->UseManualTime()
     ->Iterations(kEvents)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_XWindowMotion, off_plan, false)
+BENCHMARK_CAPTURE(BM_XWindowMotion, hover_box_changes, Moves::HoverChanges)
+    ->UseManualTime()
+    ->Iterations(kEvents)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_XWindowMotion, off_plan, Moves::OffPlan)
     ->UseManualTime()
     ->Iterations(kEvents)
     ->Unit(benchmark::kMicrosecond);
