@@ -23,6 +23,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,17 +135,19 @@ std::int64_t nanoseconds(clockid_t clock)
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// Spins until `done` holds, at most `seconds`: the parent's own CPU is not measured.
+// Looks every 20 microseconds until `done` holds, at most `seconds`; sleeping between
+// looks keeps this process off the processors the program and the X server work on.
 template <typename Done>
 bool waitFor(Done done, int seconds)
 {
     const std::int64_t until = nanoseconds(CLOCK_MONOTONIC) + std::int64_t{seconds} * 1'000'000'000;
-    for (unsigned spins = 0;; ++spins) {
-        if (done())
-            return true;
-        if (spins % 4096 == 0 && nanoseconds(CLOCK_MONOTONIC) > until)
+    const timespec pause{0, 20'000};
+    while (!done()) {
+        if (nanoseconds(CLOCK_MONOTONIC) > until)
             return false;
+        nanosleep(&pause, nullptr);
     }
+    return true;
 }
 
 enum class Moves {
@@ -162,6 +165,8 @@ void BM_XWindowMotion(benchmark::State& state, Moves moves)
     // Open for the whole run: a server left without clients resets, and refuses
     // connections while it does.
     static Display* const display = XOpenDisplay(nullptr);
+    // Wakes from the short sleeps between looks at the count when they end.
+    prctl(PR_SET_TIMERSLACK, 1);
     if (!display) {
         state.SkipWithError("no X display: run under xvfb-run (see bench/README.md)");
         return;
