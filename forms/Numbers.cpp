@@ -235,8 +235,61 @@ std::int16_t nearestInt16(double v)
     return static_cast<std::int16_t>(r);
 }
 
+namespace {
+
+// The shortest text of most figures, without the general search: a whole number below
+// 2^24 is its digits, since no other text as short reads back to it; a single below
+// 2^14 that a decimal of at most 3 places reads back to is that decimal, since the
+// singles there lie closer together than 0.001, so no other such decimal and nothing
+// shorter reads back to it. False for any other single.
+bool shortFixedText(float v, char* out, qsizetype* size)
+{
+    const float a = std::fabs(v);
+    if (!(a < 16777216.0f))
+        return false;
+    std::int64_t scaled = 0; // |v| in thousandths
+    if (a == std::floor(a)) {
+        scaled = static_cast<std::int64_t>(a) * 1000;
+    } else {
+        if (!(a < 16384.0f))
+            return false;
+        // Exact: a single has 24 bits, 1000 needs 10.
+        const double thousandths = static_cast<double>(a) * 1000.0;
+        const double nearest = std::nearbyint(thousandths);
+        // Strictly within half the smaller gap to a neighbouring single, the decimal
+        // reads back to v; a decimal on the edge is left to the general search.
+        const double gap = std::min(static_cast<double>(a) - std::nextafter(a, 0.0f),
+                                    static_cast<double>(std::nextafter(a, 16384.0f)) - static_cast<double>(a));
+        if (!(std::fabs(nearest - thousandths) < gap * 500.0))
+            return false;
+        scaled = static_cast<std::int64_t>(nearest);
+    }
+    char* at = out;
+    if (scaled == 0) {
+        *at++ = '0'; // "-0" too
+        *size = at - out;
+        return true;
+    }
+    if (std::signbit(v))
+        *at++ = '-';
+    at = std::to_chars(at, out + 24, scaled / 1000).ptr;
+    if (int fraction = static_cast<int>(scaled % 1000); fraction != 0) {
+        *at++ = '.';
+        for (int digit = 100; fraction != 0; digit /= 10) {
+            *at++ = static_cast<char>('0' + fraction / digit);
+            fraction %= digit;
+        }
+    }
+    *size = at - out;
+    return true;
+}
+
+} // namespace
+
 ShortestText::ShortestText(float v)
 {
+    if (shortFixedText(v, chars_.data(), &size_))
+        return;
     size_ = std::to_chars(chars_.data(), chars_.data() + chars_.size(), v, std::chars_format::fixed).ptr -
             chars_.data();
     if (text() == QLatin1String("-0"))
@@ -367,14 +420,82 @@ double val(QStringView text)
     return leadingNumber(text).value_or(0.0);
 }
 
+namespace {
+
+// A field that is only a sign, at most 15 digits (leading zeros aside) and at most 22
+// decimal places, as data files hold them: its value is its digits as a whole number
+// divided by a power of ten, both exact in a double, so the one rounding of the
+// division gives the nearest double, as reading its digits does. Such a value is never
+// near a single's limits. False for any other text, which takes the general road.
+template <class Char>
+bool plainDecimal(const Char* text, qsizetype size, double* value)
+{
+    static constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const auto at = [&](qsizetype k) { return static_cast<char32_t>(text[k]); };
+    bool negative = false;
+    if (i < size && (at(i) == U'+' || at(i) == U'-')) {
+        negative = at(i) == U'-';
+        ++i;
+    }
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int places = 0;
+    bool any = false;
+    const auto take = [&](bool fraction) {
+        for (; i < size && at(i) >= U'0' && at(i) <= U'9'; ++i) {
+            any = true;
+            const auto d = static_cast<std::uint64_t>(at(i) - U'0');
+            if (significant > 0 || d != 0) {
+                ++significant;
+                digits = digits * 10 + d;
+            }
+            if (fraction)
+                ++places;
+        }
+    };
+    take(false);
+    if (i < size && at(i) == U'.') {
+        ++i;
+        take(true);
+    }
+    if (!any || i != size || significant > 15 || places >= static_cast<int>(kPowers.size()))
+        return false;
+    if (digits == 0) {
+        *value = 0.0; // "-0" too
+        return true;
+    }
+    const double v = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(places)];
+    *value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 std::optional<double> parseNumberField(QStringView text)
 {
+    if (double v = 0; plainDecimal(text.utf16(), text.size(), &v))
+        return v;
     const QStringView t = text.trimmed();
     Decimal d;
     const qsizetype end = scanNumber(t, 0, &d);
     if (end < 0 || end != t.size())
         return std::nullopt;
     return toSingleRange(d);
+}
+
+std::optional<double> parseNumberField(QLatin1String text)
+{
+    if (double v = 0; plainDecimal(text.data(), text.size(), &v))
+        return v;
+    std::array<QChar, 64> chars{};
+    if (text.size() > static_cast<qsizetype>(chars.size()))
+        return parseNumberField(QString(text));
+    for (qsizetype k = 0; k < text.size(); ++k)
+        chars[static_cast<std::size_t>(k)] = QChar(static_cast<uchar>(text[k].toLatin1()));
+    return parseNumberField(QStringView(chars.data(), text.size()));
 }
 
 } // namespace forms

@@ -90,5 +90,7 @@ double val(QStringView text);
 // A whole field of a data file: the entire text, blanks around it aside, must be one
 // number as leadingNumber reads it.
 std::optional<double> parseNumberField(QStringView text);
+// The same for a field of one byte a character.
+std::optional<double> parseNumberField(QLatin1String text);
 
 } // namespace forms
