@@ -7,8 +7,10 @@
 #include <QByteArrayView>
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -40,21 +42,20 @@ forms::ShortestText roundedText(float v, int decimals)
 
 // A name goes in double quotes. One that holds a quote was read from a field without
 // them, so it holds no comma and no blanks at its ends, and goes back that way: in
-// quotes, the reader would end it at its own quote.
-void putName(QByteArray& out, const QString& name)
+// quotes, the reader would end it at its own quote. Written at `to`, with room for the
+// name and its quotes; returns the end.
+char* putName(char* to, const QString& name)
 {
     const bool quoted = !name.contains(QLatin1Char('"'));
     if (quoted)
-        out += '"';
+        *to++ = '"';
     // One byte a character, as it is read back: a name from a hand-edited file in a
     // one-byte code page comes back unchanged; what Latin-1 lacks becomes "?".
-    const qsizetype at = out.size();
-    out.resize(at + name.size());
-    char* to = out.data() + at;
     for (const QChar c : name)
         *to++ = c.unicode() > 0xff ? '?' : static_cast<char>(c.unicode());
     if (quoted)
-        out += '"';
+        *to++ = '"';
+    return to;
 }
 
 // The file is one byte a character: blanks are those of its characters as text.
@@ -130,15 +131,9 @@ bool splitFields(QByteArrayView line, Fields* fields)
     }
 }
 
-// A number field read as the text it is, without a string of its own when it is short.
 std::optional<double> numberField(QByteArrayView bytes)
 {
-    std::array<QChar, 64> chars{};
-    if (bytes.size() > static_cast<qsizetype>(chars.size()))
-        return forms::parseNumberField(latin1Text(bytes));
-    for (qsizetype k = 0; k < bytes.size(); ++k)
-        chars[static_cast<std::size_t>(k)] = QChar(static_cast<uchar>(bytes[k]));
-    return forms::parseNumberField(QStringView(chars.data(), bytes.size()));
+    return forms::parseNumberField(QLatin1String(bytes.data(), bytes.size()));
 }
 
 class Reader {
@@ -243,20 +238,29 @@ QByteArray loadFileText(const LoadState& st)
     const AircraftLimits& lim = st.limits;
     const StationLayout& lay = st.layout;
     const StationTable& s = st.stations;
-    const char* const crlf = "\r\n";
+    const int n = std::clamp(lay.typeStationCount(), 0, kStationSlots);
 
-    QByteArray out;
-    const int n = std::min(lay.typeStationCount(), kStationSlots);
-    out.reserve(64 * (std::max(n, 0) + 2));
-    auto fields = [&out, crlf](std::initializer_list<QLatin1String> values) {
+    // Written in place into room for the longest text each field can have.
+    constexpr qsizetype kNumberRoom = 64 + 1; // a number and its comma or line end
+    qsizetype room = 2 * (kCountFields + 1) * kNumberRoom;
+    for (int i = 0; i < n; ++i)
+        room += s.stationName[static_cast<std::size_t>(i)].size() + 3 + kStationFields * kNumberRoom;
+    QByteArray out(room, Qt::Uninitialized);
+    char* at = out.data();
+    const auto put = [&at](QLatin1String text) {
+        std::memcpy(at, text.data(), static_cast<std::size_t>(text.size()));
+        at += text.size();
+    };
+    const auto fields = [&](std::initializer_list<QLatin1String> values) {
         bool first = true;
         for (const QLatin1String& v : values) {
             if (!first)
-                out += ',';
-            out.append(v.data(), v.size());
+                *at++ = ',';
+            put(v);
             first = false;
         }
-        out += crlf;
+        *at++ = '\r';
+        *at++ = '\n';
     };
     fields({numberText(lay.stationCount).text(), numberText(lim.maxTakeoffWeight).text(), numberText(lim.maxLandingWeight).text(),
             numberText(lim.basicOperatingWeight).text(), numberText(lim.maxZeroFuelWeight).text(),
@@ -266,11 +270,12 @@ QByteArray loadFileText(const LoadState& st)
             numberText(lay.classSeats3).text()});
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        putName(out, s.stationName[k]);
-        out += ',';
+        at = putName(at, s.stationName[k]);
+        *at++ = ',';
         fields({roundedText(s.stationArm[k], 3).text(), roundedText(s.stationLateral[k], 3).text(),
                 roundedText(s.stationVertical[k], 3).text(), roundedText(s.stationWeight[k], 1).text()});
     }
+    out.truncate(at - out.constData());
     return out;
 }
 
