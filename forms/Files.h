@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,15 @@ private:
 NativePath findFile(const NativePath& folder, const QByteArray& name);
 QString findFile(const QString& folder, const QString& name);
 
+// What findFile found, and when that is a regular file itself, no link, its
+// permissions: a write that follows in the same action need not look at it again.
+struct FoundFile {
+    NativePath path;
+    bool regular = false;
+    unsigned permissions = 0;
+};
+FoundFile lookUpFile(const NativePath& folder, const QByteArray& name);
+
 // Resolves base/components... one component at a time, letter case ignored, as a
 // case-insensitive file system would. Empty when any component is missing.
 NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components);
@@ -61,6 +71,9 @@ bool readWholeFile(const QString& path, QByteArray* data, QString* error);
 // one that is no regular file is refused, not replaced.
 bool writeWholeFile(const NativePath& path, const QByteArray& data, QString* error);
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error);
+// The same for a file lookUpFile found in this action, or where a new one goes, given
+// as pieces written one after another.
+bool writeWholeFile(const FoundFile& file, const QList<QByteArrayView>& pieces, QString* error);
 
 // Byte-exact copy of src to dst (replacing dst), written as above, with src's
 // permissions.

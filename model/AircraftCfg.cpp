@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace stavell {
 namespace {
 
@@ -16,6 +20,9 @@ constexpr qsizetype kHeaderLength = sizeof(kHeader) - 1;
 constexpr float kMaxSeparatePersons = 55;
 
 const QByteArray kDashes = QByteArrayLiteral("//                     -------------------");
+
+// What a save writes for the empty line and the header added to a file without them.
+constexpr char kAddedHeader[] = "\r\n[WEIGHT_AND_BALANCE]\r\n";
 
 bool startsSection(QByteArrayView line)
 {
@@ -49,6 +56,64 @@ int clampedCount(float count)
     return boundedCount(count, kStationSlots);
 }
 
+// Each line of file[from, to) with CR LF; `to` is where a line starts, or the file's end.
+void putLines(QByteArray& out, const QByteArray& file, qsizetype from, qsizetype to)
+{
+    const char* const data = file.constData();
+    while (from < to) {
+        const auto* found = static_cast<const char*>(std::memchr(data + from, '\n', static_cast<std::size_t>(to - from)));
+        const qsizetype end = found ? found - data : to;
+        const qsizetype textEnd = end > from && data[end - 1] == '\r' ? end - 1 : end;
+        out.append(data + from, textEnd - from);
+        out += "\r\n";
+        from = end + 1;
+    }
+}
+
+struct LineEnds {
+    qsizetype count = 0;
+    bool bare = false; // one has no CR before it
+};
+
+// The line ends in [from, to) of a file that starts at `begin`. Thousands of short
+// lines: counted sixteen bytes at a time rather than looked for one by one.
+LineEnds countLineEnds(const char* begin, const char* from, const char* to)
+{
+    LineEnds found;
+    const char* at = from;
+    if (at < to && at == begin) {
+        found.count = found.bare = *at == '\n';
+        ++at;
+    }
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    while (to - at >= 16) {
+        // Each byte of `counts` counts up to 255 blocks before they are added up.
+        const char* const stop = at + 16 * std::min<qsizetype>((to - at) / 16, 255);
+        __m128i counts = zero;
+        __m128i bare = zero;
+        for (; at < stop; at += 16) {
+            const __m128i isLf = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lf);
+            const __m128i afterCr = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1)), cr);
+            counts = _mm_sub_epi8(counts, isLf);
+            bare = _mm_or_si128(bare, _mm_andnot_si128(afterCr, isLf));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        found.count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+        found.bare = found.bare || _mm_movemask_epi8(bare) != 0;
+    }
+#endif
+    for (; at < to; ++at) {
+        if (*at == '\n') {
+            ++found.count;
+            found.bare = found.bare || at[-1] != '\r';
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 bool isSectionHeader(QByteArrayView line)
@@ -80,54 +145,65 @@ int sectionLength(const QList<QByteArray>& lines)
 
 CfgBuffer readCfgBuffer(const QByteArray& fileData)
 {
-    CfgBuffer cfg;
-    // Thousands of lines: each one a view into the kept file rather than a copy of its own.
-    cfg.cfgBytes = fileData;
-    const char* const begin = cfg.cfgBytes.constData();
-    const char* const end = begin + cfg.cfgBytes.size();
+    const char* const begin = fileData.constData();
+    const char* const end = begin + fileData.size();
     const auto find = [end](const char* from, char c) {
         const auto* at = static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
         return at ? at : end;
     };
-    qsizetype lines = 3; // the last line, and an appended header
-    for (const char* at = find(begin, '\n'); at != end; at = find(at + 1, '\n'))
-        ++lines;
-    cfg.cfgLines.reserve(lines);
 
     // Only a line holding "[" can start or end the section: one scan of the file for
-    // brackets tells which lines to look at.
-    const char* bracket = find(begin, '[');
-    int start = -1;
-    int length = 0;
-    int index = 0;
-    for (const char* line = begin; line < end; ++index) {
-        const char* lineEnd = find(line, '\n');
+    // brackets finds both, and later sections are not looked at.
+    const char* header = nullptr;
+    const char* body = end;
+    const char* rest = end;
+    for (const char* bracket = find(begin, '['); bracket != end;) {
+        const char* line = bracket;
+        while (line > begin && line[-1] != '\n')
+            --line;
+        const char* lineEnd = find(bracket, '\n');
         const char* textEnd = lineEnd > line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        const QByteArrayView text(line, textEnd - line);
-        if (bracket < lineEnd) {
-            if (start < 0) {
-                if (isSectionHeader(text))
-                    start = index;
-            } else if (!isSectionHeader(text)) {
-                length = index - start;
-                bracket = end; // later sections are not measured
-            }
-            if (bracket != end)
-                bracket = lineEnd == end ? end : find(lineEnd + 1, '[');
+        const bool isHeader = isSectionHeader(QByteArrayView(line, textEnd - line));
+        if (!header && isHeader) {
+            header = line;
+            body = lineEnd == end ? end : lineEnd + 1;
+        } else if (header && !isHeader) {
+            rest = line;
+            break;
         }
-        cfg.cfgLines.append(QByteArray::fromRawData(line, text.size()));
-        line = lineEnd == end ? end : lineEnd + 1;
+        if (lineEnd == end)
+            break;
+        bracket = find(lineEnd + 1, '[');
     }
-    if (start >= 0 && length == 0)
-        length = index - start; // the section runs to the last line
-    // A file ending in a line end ends there; an empty file has no line.
-    cfg.sectionLineCount = static_cast<float>(length);
-    cfg.sectionStart = start;
-    if (start < 0) {
-        cfg.cfgLines.append(QByteArray());
-        cfg.cfgLines.append(QByteArray(kHeader));
-        cfg.sectionStart = static_cast<int>(cfg.cfgLines.size()) - 1;
+
+    // Lines are counted by their line ends; a file ending in one ends there, and an
+    // empty file has no line.
+    bool crLfOnly = fileData.isEmpty() || end[-1] == '\n';
+    const auto lineEnds = [&](const char* from, const char* to) {
+        const LineEnds found = countLineEnds(begin, from, to);
+        crLfOnly = crLfOnly && !found.bare;
+        return found.count;
+    };
+    const char* const split = header ? header : end;
+    const qsizetype before = lineEnds(begin, split);
+    const qsizetype inSection = lineEnds(split, rest);
+    const qsizetype after = lineEnds(rest, end);
+    const qsizetype fileLines = before + inSection + after + (!fileData.isEmpty() && end[-1] != '\n' ? 1 : 0);
+
+    CfgBuffer cfg;
+    QList<QByteArray> added;
+    if (header) {
+        // The section runs to the next line that starts one, or to the last line.
+        cfg.sectionLineCount = static_cast<float>(rest == end ? fileLines - before : inSection);
+    } else {
+        // None: an empty line and the header go after the file, so a save adds the
+        // section at its end.
+        added = {QByteArray(), QByteArray(kHeader)};
     }
+    cfg.sectionBody = body - begin;
+    cfg.sectionEnd = rest - begin;
+    cfg.crLfOnly = crLfOnly;
+    cfg.cfgLines = CfgLines(fileData, fileLines, std::move(added));
     cfg.cfgLineCount = static_cast<int>(cfg.cfgLines.size());
     return cfg;
 }
@@ -232,43 +308,58 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
     return out;
 }
 
+QByteArray sectionText(const QList<QByteArray>& rows)
+{
+    qsizetype size = 0;
+    for (const QByteArray& row : rows)
+        size += row.size() + 2;
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArray& row : rows) {
+        out += row;
+        out += "\r\n";
+    }
+    return out;
+}
+
+QList<QByteArrayView> cfgFilePieces(const CfgBuffer& cfg, const QByteArray& section, QByteArray* scratch)
+{
+    if (cfg.cfgLineCount == 0)
+        return {};
+    const QByteArray& file = cfg.cfgLines.file();
+    const qsizetype body = std::clamp<qsizetype>(cfg.sectionBody, 0, file.size());
+    const qsizetype rest = std::clamp<qsizetype>(cfg.sectionEnd, body, file.size());
+    // A file without the section had an empty line and the header added after it.
+    const QByteArrayView added = cfg.sectionLineCount > 0 ? QByteArrayView() : QByteArrayView(kAddedHeader);
+    if (cfg.crLfOnly) {
+        QList<QByteArrayView> pieces;
+        for (const QByteArrayView piece : {QByteArrayView(file).first(body), added, QByteArrayView(section),
+                                           QByteArrayView(file).sliced(rest)})
+            if (!piece.isEmpty())
+                pieces.append(piece);
+        return pieces;
+    }
+    scratch->clear();
+    scratch->reserve(body + (file.size() - rest) + cfg.cfgLineCount + added.size() + section.size());
+    putLines(*scratch, file, 0, body);
+    scratch->append(added);
+    scratch->append(section);
+    putLines(*scratch, file, rest, file.size());
+    return {QByteArrayView(*scratch)};
+}
+
 QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section)
 {
-    QByteArray out;
-    const int count = std::min(cfg.cfgLineCount, static_cast<int>(cfg.cfgLines.size()));
+    QByteArray scratch;
+    const QByteArray rows = sectionText(section);
+    const QList<QByteArrayView> pieces = cfgFilePieces(cfg, rows, &scratch);
     qsizetype size = 0;
-    for (int i = 0; i < count; ++i)
-        size += cfg.cfgLines[i].size() + 2;
-    for (const QByteArray& row : section)
-        size += row.size() + 2;
-    // Written in place into room for every line; the old section's lines go, so the
-    // text ends up shorter.
-    out.resize(size);
-    char* at = out.data();
-    auto put = [&at](const QByteArray& line) {
-        std::memcpy(at, line.constData(), static_cast<std::size_t>(line.size()));
-        at += line.size();
-        *at++ = '\r';
-        *at++ = '\n';
-    };
-    // The header as the load found it, unless the buffer was made some other way.
-    const int known = cfg.sectionStart >= 0 && cfg.sectionStart < count && isSectionHeader(cfg.cfgLines[cfg.sectionStart])
-                          ? cfg.sectionStart
-                          : -1;
-    bool replaced = false;
-    for (int i = 0; i < count; ++i) {
-        const QByteArray& line = cfg.cfgLines[i];
-        put(line);
-        if (replaced || (known >= 0 ? i != known : !isSectionHeader(line)))
-            continue;
-        replaced = true;
-        for (const QByteArray& row : section)
-            put(row);
-        // The rest of the old section goes; when the header was appended there is none.
-        if (const int skip = boundedCount(cfg.sectionLineCount, count); skip > 0)
-            i += skip - 1;
-    }
-    out.truncate(at - out.constData());
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArrayView piece : pieces)
+        out.append(piece);
     return out;
 }
 

@@ -166,8 +166,10 @@ void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date
         problems.append(problem);
         return;
     }
-    const forms::NativePath found = forms::findFile(dir, kCfgName);
-    const forms::NativePath path = found.isEmpty() ? forms::joinPath(dir, kCfgName) : found;
+    forms::FoundFile file = forms::lookUpFile(dir, kCfgName);
+    if (file.path.isEmpty())
+        file.path = forms::joinPath(dir, kCfgName);
+    const forms::NativePath& path = file.path;
     // An empty buffer means the last load could not read the file: writing it would
     // leave a bare section in place of the aircraft's settings.
     if (st.cfg.cfgLineCount == 0) {
@@ -181,9 +183,10 @@ void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date
                              .arg(shown(path), QLatin1String(kBackupName))});
         return;
     }
-    const QByteArray text = cfgFileText(st.cfg, generatedSection(st, key, date));
+    const QByteArray section = sectionText(generatedSection(st, key, date));
+    QByteArray scratch;
     QString error;
-    if (!forms::writeWholeFile(path, text, &error))
+    if (!forms::writeWholeFile(file, cfgFilePieces(st.cfg, section, &scratch), &error))
         problems.append({shown(path), 0,
                          QStringLiteral("%1 cannot be written: %2. The file is unchanged.").arg(shown(path), error)});
 }
