@@ -355,25 +355,50 @@ NativePath findFile(const NativePath& folder, const QByteArray& name)
     return lookUpFile(folder, name).path;
 }
 
+bool readFoundFile(const NativePath& folder, const QByteArray& name, NativePath* found, QByteArray* data,
+                   QString* error)
+{
+    if (!name.isEmpty()) {
+        // The usual case in one: a regular file under the exact name, opened and read.
+        NativePath exact = joinPath(NativePath(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes())), name);
+        if (usable(exact)) {
+            if (const int fd = openForReading(exact); fd >= 0) {
+                struct stat st {};
+                if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                    *found = std::move(exact);
+                    return readOpened(fd, st, data, nullptr, error);
+                }
+                ::close(fd);
+            }
+        }
+    }
+    // Anything else is looked up and read as on its own.
+    *found = findFile(folder, name);
+    return found->isEmpty() || readWholeFile(*found, data, error);
+}
+
 QString findFile(const QString& folder, const QString& name)
 {
     return QFile::decodeName(findFile(NativePath::fromText(folder), QFile::encodeName(name)).bytes());
 }
 
-NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
+namespace {
+
+// base/components... from a base that is a folder; `folder` tells whether the end is
+// known to be a folder itself, no link, from its look-up.
+NativePath walkPath(NativePath current, const QList<QByteArray>& components, bool* folder)
 {
-    NativePath current(slashed(base.bytes()));
-    if (!isFolder(current))
-        return NativePath();
+    *folder = true;
     for (const QByteArray& component : components) {
         const QList<QByteArray> pieces = slashed(component).split('/');
         for (const QByteArray& piece : pieces) {
             if (piece.isEmpty())
                 continue;
-            const NativePath exact = joinPath(current, piece);
+            NativePath exact = joinPath(current, piece);
             struct stat st {};
             if (lstatOf(exact, &st)) {
-                current = exact;
+                *folder = S_ISDIR(st.st_mode);
+                current = std::move(exact);
                 continue;
             }
             NativePath found;
@@ -385,10 +410,35 @@ NativePath resolvePath(const NativePath& base, const QList<QByteArray>& componen
             }
             if (found.isEmpty())
                 return NativePath();
-            current = found;
+            *folder = false;
+            current = std::move(found);
         }
     }
     return current;
+}
+
+} // namespace
+
+NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
+{
+    NativePath current(slashed(base.bytes()));
+    if (!isFolder(current))
+        return NativePath();
+    bool folder = false;
+    return walkPath(std::move(current), components, &folder);
+}
+
+NativePath resolveFolder(const NativePath& base, const QList<QByteArray>& components, bool* baseMissing)
+{
+    NativePath current(slashed(base.bytes()));
+    *baseMissing = !isFolder(current);
+    if (*baseMissing)
+        return NativePath();
+    bool folder = false;
+    NativePath found = walkPath(std::move(current), components, &folder);
+    if (found.isEmpty() || (!folder && !isFolder(found)))
+        return NativePath();
+    return found;
 }
 
 QString resolvePath(const QString& base, const QStringList& components)

@@ -48,10 +48,20 @@ struct FoundFile {
 };
 FoundFile lookUpFile(const NativePath& folder, const QByteArray& name);
 
+// findFile, and readWholeFile of what it finds: `found` empty and nothing read when
+// nothing was found; false with a reason when what was found cannot be read. A regular
+// file under the exact name is read without a look-up of its own.
+bool readFoundFile(const NativePath& folder, const QByteArray& name, NativePath* found, QByteArray* data,
+                   QString* error);
+
 // Resolves base/components... one component at a time, letter case ignored, as a
 // case-insensitive file system would. Empty when any component is missing.
 NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components);
 QString resolvePath(const QString& base, const QStringList& components);
+
+// resolvePath of a folder (links followed): empty when base is no folder, which
+// `baseMissing` then tells, or when the path is missing or no folder.
+NativePath resolveFolder(const NativePath& base, const QList<QByteArray>& components, bool* baseMissing);
 
 // Joins folder parts with "/", accepting "\" written by hand in the settings.
 QString joinPath(const QString& folder, const QString& name);
