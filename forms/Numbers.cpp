@@ -128,33 +128,44 @@ std::optional<std::uint64_t> scaledWhole(double v, int decimals, Tie tie)
     return static_cast<std::uint64_t>(whole);
 }
 
+// formatFixed's text with "." when the rounded value stays below 2^63, into room for
+// 40 characters; its length, or 0 when the value takes the long road.
+qsizetype scaledText(double v, int decimals, char* out)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::AwayFromZero);
+    if (!whole)
+        return 0;
+    std::array<char, 24> digits{};
+    const auto n = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr - digits.data());
+    // The digits of the rounded value, at least one before the point.
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::size_t pad = n < places + 1 ? places + 1 - n : 0;
+    const std::size_t point = n + pad - places;
+    char* at = out;
+    if (std::signbit(v) && *whole != 0)
+        *at++ = '-';
+    for (std::size_t k = 0; k < n + pad; ++k) {
+        if (k == point)
+            *at++ = '.';
+        *at++ = k < pad ? '0' : digits[k - pad];
+    }
+    return at - out;
+}
+
 } // namespace
 
 QString formatFixed(double v, int decimals, QChar decimalPoint)
 {
     if (!std::isfinite(v))
         return QString::number(v);
-    if (const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::AwayFromZero)) {
-        // The digits of the rounded value, at least one before the point.
-        std::array<char, 40> digits{};
-        const std::size_t shown = static_cast<std::size_t>(decimals) + 1;
-        std::size_t n = static_cast<std::size_t>(
-            std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr - digits.data());
-        if (n < shown) {
-            std::copy_backward(digits.data(), digits.data() + n, digits.data() + shown);
-            std::fill_n(digits.data(), shown - n, '0');
-            n = shown;
-        }
-        const std::size_t point = n - static_cast<std::size_t>(decimals);
-        QString out;
-        out.reserve(static_cast<qsizetype>(n) + 2);
-        if (std::signbit(v) && *whole != 0)
-            out += QLatin1Char('-');
-        out += QLatin1String(digits.data(), static_cast<qsizetype>(point));
-        if (decimals > 0) {
-            out += decimalPoint;
-            out += QLatin1String(digits.data() + point, decimals);
-        }
+    std::array<char, 40> chars{};
+    if (const qsizetype n = scaledText(v, decimals, chars.data()); n > 0) {
+        QString out = QLatin1String(chars.data(), n);
+        if (decimals > 0 && decimalPoint != QLatin1Char('.'))
+            out[n - decimals - 1] = decimalPoint;
         return out;
     }
     std::string digits = roundDecimal(v, decimals, Tie::AwayFromZero);
@@ -176,6 +187,18 @@ WholeNumber::WholeNumber(double v)
         return;
     }
     const QByteArray slow = formatFixed(v, 0).toLatin1();
+    size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
+    std::copy_n(slow.constData(), size_, chars_.data());
+}
+
+FixedText::FixedText(double v, int decimals)
+{
+    if (decimals >= 0 && decimals <= 15) {
+        size_ = scaledText(v, decimals, chars_.data());
+        if (size_ > 0)
+            return;
+    }
+    const QByteArray slow = formatFixed(v, decimals).toLatin1();
     size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
     std::copy_n(slow.constData(), size_, chars_.data());
 }
@@ -206,6 +229,20 @@ double roundHalfEven(double v, int decimals)
 {
     if (!std::isfinite(v))
         return v;
+    // A single scaled by up to 10^3 is exact in a double (24 and 10 bits), so its
+    // rounding is decided on the exact value right there.
+    if (decimals >= 0 && decimals <= 3 && std::fabs(v) < 1e12 && static_cast<double>(static_cast<float>(v)) == v) {
+        const double scale = static_cast<double>(powerOfTen(decimals));
+        const double scaled = std::fabs(v) * scale;
+        double whole = std::floor(scaled);
+        const double rest = scaled - whole;
+        if (rest > 0.5 || (rest == 0.5 && (static_cast<std::int64_t>(whole) & 1) != 0))
+            whole += 1;
+        if (whole == 0)
+            return 0.0;
+        const double r = whole / scale;
+        return std::signbit(v) ? -r : r;
+    }
     const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::ToEven);
     if (whole && *whole < (std::uint64_t{1} << 53)) {
         // Both exact, so the quotient is the double nearest the rounded decimal, as
