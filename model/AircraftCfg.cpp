@@ -29,26 +29,72 @@ bool startsSection(QByteArrayView line)
     return line.contains('[') && !isSectionHeader(line);
 }
 
-// Generated lines are one byte a character, like the load file their names come from.
-QByteArray bytes(const QString& text)
+// Generated lines are one byte a character, like the load file their names come from:
+// what Latin-1 lacks becomes "?".
+void put(QByteArray& out, QLatin1String text)
 {
-    return text.toLatin1();
+    out.append(text.data(), text.size());
+}
+
+void put(QByteArray& out, const char* text)
+{
+    put(out, QLatin1String(text));
+}
+
+void put(QByteArray& out, const QString& text)
+{
+    for (const QChar c : text)
+        out += c.unicode() > 0xff ? '?' : static_cast<char>(c.unicode());
+}
+
+void put(QByteArray& out, const forms::WholeNumber& number)
+{
+    put(out, number.text());
+}
+
+void put(QByteArray& out, const forms::FixedText& number)
+{
+    put(out, number.text());
 }
 
 // A name in a comment row. Any line holding "[" ends the section when the file is read
 // again, so brackets become parentheses there; the load file keeps the name as it is.
-QString commentText(QString text)
+struct Comment {
+    const QString& text;
+};
+
+void put(QByteArray& out, const Comment& comment)
 {
-    text.replace(QLatin1Char('['), QLatin1Char('('));
-    text.replace(QLatin1Char(']'), QLatin1Char(')'));
-    return text;
+    for (const QChar c : comment.text) {
+        const char16_t u = c.unicode();
+        out += u == u'[' ? '(' : u == u']' ? ')' : u > 0xff ? '?' : static_cast<char>(u);
+    }
+}
+
+// One line of the section, its parts one after another.
+template <class... Parts>
+QByteArray row(const Parts&... parts)
+{
+    QByteArray out;
+    out.reserve(96);
+    (put(out, parts), ...);
+    return out;
+}
+
+forms::WholeNumber f0(double v)
+{
+    return forms::WholeNumber(v);
+}
+
+forms::FixedText f1(double v)
+{
+    return forms::FixedText(v, 1);
 }
 
 QByteArray stationLine(int number, float weight, float arm, float lateral, float vertical, const QString& name)
 {
-    return bytes(QStringLiteral("station_load.") + forms::f0(number) + QStringLiteral(" = ") + forms::f0(weight) +
-                 QStringLiteral(", ") + forms::f1(arm) + QStringLiteral(", ") + forms::f1(lateral) +
-                 QStringLiteral(", ") + forms::f1(vertical) + QStringLiteral(" // ") + commentText(name));
+    return row("station_load.", f0(number), " = ", f0(weight), ", ", f1(arm), ", ", f1(lateral), ", ", f1(vertical),
+               " // ", Comment{name});
 }
 
 int clampedCount(float count)
@@ -265,27 +311,26 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
 
     const float total = status.paxWeight + status.allowableFuel + lim.basicOperatingWeight;
     QList<QByteArray> out;
-    const auto add = [&out](const QString& line) { out.append(bytes(line)); };
-    add(QStringLiteral("// Weight and Balance edited by Stavell 2.0 on ") + forms::dateText(date));
-    add(QStringLiteral("// ") + commentText(typeKey) + QStringLiteral(" configuration") + configurationText(lay));
-    add(QStringLiteral("// MaxTakeoff Weight = ") + forms::f0(lim.maxTakeoffWeight) + QStringLiteral("lb"));
-    add(QStringLiteral("// Max Landing Weight = ") + forms::f0(lim.maxLandingWeight) + QStringLiteral("lb"));
-    add(QStringLiteral("// Max Fuel Capacity = ") + forms::f0(lim.fuelCapacity) + QStringLiteral("lb "));
-    add(QString());
-    add(QStringLiteral("//         Empty Weight = ") + forms::f0(lim.basicOperatingWeight) + QStringLiteral(" lb"));
-    add(QStringLiteral("// Total Stavell Weight = ") + forms::f0(status.paxWeight) + QStringLiteral(" lb"));
-    add(QStringLiteral("//  Allowable Fuel load = ") + forms::f0(status.allowableFuel) + QStringLiteral(" lb "));
+    out.reserve(20 + std::max(clampedCount(lay.stationCount), clampedCount(lay.cargoStationCount)));
+    out.append(row("// Weight and Balance edited by Stavell 2.0 on ", forms::dateText(date)));
+    out.append(row("// ", Comment{typeKey}, " configuration", configurationText(lay)));
+    out.append(row("// MaxTakeoff Weight = ", f0(lim.maxTakeoffWeight), "lb"));
+    out.append(row("// Max Landing Weight = ", f0(lim.maxLandingWeight), "lb"));
+    out.append(row("// Max Fuel Capacity = ", f0(lim.fuelCapacity), "lb "));
+    out.append(QByteArray());
+    out.append(row("//         Empty Weight = ", f0(lim.basicOperatingWeight), " lb"));
+    out.append(row("// Total Stavell Weight = ", f0(status.paxWeight), " lb"));
+    out.append(row("//  Allowable Fuel load = ", f0(status.allowableFuel), " lb "));
     out.append(kDashes);
-    add(QStringLiteral("//         Total weight = ") + forms::f0(total) + QStringLiteral(" lb "));
+    out.append(row("//         Total weight = ", f0(total), " lb "));
     out.append(kDashes);
-    add(QString());
-    add(QStringLiteral("Empty_weight = ") + forms::f0(lim.basicOperatingWeight) +
-        QStringLiteral(" // Weight in pounds "));
-    add(QStringLiteral("empty_weight_cg_position=0.0, 0, 0"));
-    add(QStringLiteral(" "));
+    out.append(QByteArray());
+    out.append(row("Empty_weight = ", f0(lim.basicOperatingWeight), " // Weight in pounds "));
+    out.append(QByteArrayLiteral("empty_weight_cg_position=0.0, 0, 0"));
+    out.append(QByteArrayLiteral(" "));
 
     if (lay.personStationCount <= kMaxSeparatePersons) {
-        add(QStringLiteral("max_number_of_stations = ") + forms::f0(lay.stationCount));
+        out.append(row("max_number_of_stations = ", f0(lay.stationCount)));
         const int n = clampedCount(lay.stationCount);
         for (int i = 0; i < n; ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -293,10 +338,9 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
                                    s.stationName[k]));
         }
     } else {
-        add(QStringLiteral("max_number_of_stations = ") + forms::f0(lay.cargoStationCount + 1));
-        out.append(bytes(QStringLiteral("station_load.0 = ") + forms::f0(personWeight) + QStringLiteral(", ") +
-                         forms::f1(personArm) + QStringLiteral(", ") + forms::f1(personLat) + QStringLiteral(", ") +
-                         forms::f1(personVert) + QStringLiteral(" // All Personel (Crew + Passengers)")));
+        out.append(row("max_number_of_stations = ", f0(lay.cargoStationCount + 1)));
+        out.append(row("station_load.0 = ", f0(personWeight), ", ", f1(personArm), ", ", f1(personLat), ", ",
+                       f1(personVert), " // All Personel (Crew + Passengers)"));
         const int end = std::min(persons + clampedCount(lay.cargoStationCount), kStationSlots);
         for (int i = persons; i < end; ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -304,7 +348,7 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
                                    s.stationVertical[k], s.stationName[k]));
         }
     }
-    add(QStringLiteral(" "));
+    out.append(QByteArrayLiteral(" "));
     return out;
 }
 
