@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -192,12 +193,17 @@ void BM_XWindowMotion(benchmark::State& state, Moves moves)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, memory, kSharedFd);
+    // The program is ended by a signal, which leaves its working folder: it makes it in
+    // one that goes when this case ends.
+    const QTemporaryDir scratch;
+    std::string tmpdir = "TMPDIR=" + scratch.path().toStdString();
+    std::string platform = "QT_QPA_PLATFORM=xcb";
     std::vector<char*> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "TMPDIR=", 7) != 0)
             env.push_back(*e);
-    std::string platform = "QT_QPA_PLATFORM=xcb";
     env.push_back(platform.data());
+    env.push_back(tmpdir.data());
     env.push_back(nullptr);
     std::string self = QCoreApplication::applicationFilePath().toStdString();
     std::string flag = kChildFlag;
