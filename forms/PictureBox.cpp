@@ -52,17 +52,24 @@ struct Pixels {
     QRgb* row(int y) const { return bits + y * stride; }
 };
 
+// The hatch pixels of row y from left to right: the two diagonals are x = y and
+// x = -y modulo 8, so every eighth pixel from the first of each.
+void hatchRow(QRgb* row, int y, int left, int right, QRgb color)
+{
+    for (const int phase : {y, -y}) {
+        for (int x = left + ((phase - left) & 7); x <= right; x += 8)
+            row[x] = color;
+    }
+}
+
 void fillPixels(const Pixels& pixels, int left, int top, int right, int bottom, QRgb color, bool hatched)
 {
     for (int y = top; y <= bottom; ++y) {
         QRgb* row = pixels.row(y);
-        if (!hatched) {
+        if (hatched)
+            hatchRow(row, y, left, right, color);
+        else
             std::fill(row + left, row + right + 1, color);
-            continue;
-        }
-        for (int x = left; x <= right; ++x)
-            if (hatchPixel(x, y))
-                row[x] = color;
     }
 }
 
@@ -721,18 +728,17 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     const std::uint8_t mark = ++fillMark_;
     const QRgb border = rgbOf(borderColor);
     const QRgb paint = rgbOf(fillColor);
-    const bool paints = fillStyle == FillSolid || fillStyle == FillDiagonalCross;
     const Pixels picture(image_);
     auto marksOf = [&](int y) { return fillMarks_.data() + static_cast<std::ptrdiff_t>(y) * w; };
-    auto open = [&](const std::uint8_t* marks, const QRgb* row, int x) {
-        return marks[x] != mark && (row[x] | 0xFF000000u) != border;
-    };
+    auto isBorder = [border](const QRgb* row, int x) { return (row[x] | 0xFF000000u) == border; };
 
     // Span by span: each popped seed grows into its row's run, whose neighbours above
     // and below seed the next runs; the run a seed came from is all marked, so that
     // stretch of its row is not looked at again. A run is marked and painted as soon
     // as it is found: marked pixels are never looked at again, so the paint cannot
-    // change which pixels the fill reaches.
+    // change which pixels the fill reaches. Runs are found whole, between border
+    // pixels, so a run is either all marked or not at all: only its first pixel's
+    // mark needs a look.
     int count = 0;
     fillSeeds_.clear();
     fillSeeds_.push_back({px, py, -1, 0, -1});
@@ -741,31 +747,39 @@ int PictureBox::floodFill(int px, int py, int borderColor)
         fillSeeds_.pop_back();
         const int y = s.y;
         std::uint8_t* marks = marksOf(y);
-        const QRgb* row = picture.row(y);
-        if (!open(marks, row, s.x))
+        QRgb* row = picture.row(y);
+        if (marks[s.x] == mark || isBorder(row, s.x))
             continue;
         int left = s.x;
         int right = s.x;
-        while (left > 0 && open(marks, row, left - 1))
+        while (left > 0 && !isBorder(row, left - 1))
             --left;
-        while (right < w - 1 && open(marks, row, right + 1))
+        while (right < w - 1 && !isBorder(row, right + 1))
             ++right;
-        std::fill(marks + left, marks + right + 1, mark);
+        std::memset(marks + left, mark, static_cast<std::size_t>(right - left + 1));
         count += right - left + 1;
-        if (paints)
-            fillPixels(picture, left, y, right, y, paint, fillStyle == FillDiagonalCross);
+        if (fillStyle == FillSolid)
+            std::fill(row + left, row + right + 1, paint);
+        else if (fillStyle == FillDiagonalCross)
+            hatchRow(row, y, left, right, paint);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
             const std::uint8_t* nextMarks = marksOf(ny);
             const QRgb* nextRow = picture.row(ny);
+            // One seed at the start of each stretch of unmarked run pixels; a stretch
+            // that starts marked belongs to a run already filled.
             auto scan = [&](int from, int to) {
-                bool inRun = false;
-                for (int x = from; x <= to; ++x) {
-                    const bool o = open(nextMarks, nextRow, x);
-                    if (o && !inRun)
+                int x = from;
+                while (x <= to) {
+                    if (isBorder(nextRow, x)) {
+                        ++x;
+                        continue;
+                    }
+                    if (nextMarks[x] != mark)
                         fillSeeds_.push_back({x, ny, y, left, right});
-                    inRun = o;
+                    while (x <= to && !isBorder(nextRow, x))
+                        ++x;
                 }
             };
             if (ny == s.fromY) {
