@@ -85,11 +85,22 @@ QBrush hatchBrush(int color)
     return QBrush(tile);
 }
 
+// floor(clamp(p, -kFarPixels, kFarPixels)), NaN as -kFarPixels, without the library calls.
 int pixelIndex(double p)
 {
-    if (std::isnan(p))
+    if (!(p > -kFarPixels))
         return static_cast<int>(-kFarPixels);
-    return static_cast<int>(std::floor(std::clamp(p, -kFarPixels, kFarPixels)));
+    if (p >= kFarPixels)
+        return static_cast<int>(kFarPixels);
+    const int truncated = static_cast<int>(p);
+    return p < truncated ? truncated - 1 : truncated;
+}
+
+// std::lround of a finite r >= 0 below 2^31: halves away from zero.
+int roundedRadius(double r)
+{
+    const int truncated = static_cast<int>(r);
+    return r - truncated >= 0.5 ? truncated + 1 : truncated;
 }
 
 // The tool of a colour from a few kept ones, made when none is of that colour.
@@ -301,8 +312,10 @@ const QBrush& PictureBox::interiorBrush()
 
 void PictureBox::ensureImage()
 {
-    paintPendingBackground();
     const QSize want(std::max(1, width()), std::max(1, height()));
+    if (imageSize_ == want && !pendingBackground_)
+        return;
+    paintPendingBackground();
     if (image_.size() == want)
         return;
     endPainting();
@@ -316,6 +329,7 @@ void PictureBox::ensureImage()
         p.drawImage(0, 0, image_);
     }
     image_ = next;
+    imageSize_ = image_.size();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
@@ -509,10 +523,13 @@ void PictureBox::boxCorners(float x1, float y1, float x2, float y2)
         if (fillStyle == FillSolid || fillStyle == FillDiagonalCross)
             fillPixels(pixels, left, top, right, bottom, rgbOf(fillColor), fillStyle == FillDiagonalCross);
         const QRgb outline = rgbOf(foreColor);
-        fillPixels(pixels, left, top, right, top, outline, false);
-        fillPixels(pixels, left, bottom, right, bottom, outline, false);
-        fillPixels(pixels, left, top, left, bottom, outline, false);
-        fillPixels(pixels, right, top, right, bottom, outline, false);
+        std::fill(pixels.row(top) + left, pixels.row(top) + right + 1, outline);
+        std::fill(pixels.row(bottom) + left, pixels.row(bottom) + right + 1, outline);
+        for (int y = top + 1; y < bottom; ++y) {
+            QRgb* row = pixels.row(y);
+            row[left] = outline;
+            row[right] = outline;
+        }
     } else {
         static const QPen noPen(Qt::NoPen);
         static const QBrush noBrush(Qt::NoBrush);
@@ -545,7 +562,7 @@ void PictureBox::circle(float x, float y, float radius, int outlineColor)
     {
         const QPoint c = pixelAt(x, y);
         const double r = std::fabs(toPixels(radius));
-        const int rp = std::isfinite(r) ? static_cast<int>(std::lround(std::min(r, kFarPixels))) : 0;
+        const int rp = std::isfinite(r) ? roundedRadius(std::min(r, kFarPixels)) : 0;
         if (!stampCircle(c, rp, outlineColor)) {
             QPainter& p = painter();
             p.setPen(outlinePen(outlineColor));
@@ -617,9 +634,22 @@ double PictureBox::TextHeight(const QString& text) const
     return fromPixels(static_cast<double>(fm.height()) * static_cast<double>(lines));
 }
 
-const PictureBox::CircleShape& PictureBox::circleShape(int radius)
+void PictureBox::CircleShape::placeOn(qsizetype rowStride)
 {
-    for (const CircleShape& shape : circleShapes_)
+    stride = rowStride;
+    auto place = [rowStride](const std::vector<Pixel>& from, std::vector<qsizetype>* to) {
+        to->clear();
+        for (const Pixel& px : from)
+            to->push_back(px.dy * rowStride + px.dx);
+    };
+    place(outlineAlone, &outlineAloneAt);
+    place(outlineOverFill, &outlineOverFillAt);
+    place(fillOverOutline, &fillOverOutlineAt);
+}
+
+PictureBox::CircleShape& PictureBox::circleShape(int radius)
+{
+    for (CircleShape& shape : circleShapes_)
         if (shape.radius == radius)
             return shape;
     CircleShape& shape = circleShapes_[nextCircleShape_];
@@ -678,25 +708,29 @@ bool PictureBox::stampCircle(QPoint centre, int radius, int outlineColor)
     if (radius < 1 || radius > kLargestStamp ||
         !inside(centre.x() - radius - 2, centre.y() - radius - 2, centre.x() + radius + 2, centre.y() + radius + 2))
         return false;
-    const CircleShape& shape = circleShape(radius);
+    CircleShape& shape = circleShape(radius);
     if (!shape.usable)
         return false;
     const QRgb outline = rgbOf(outlineColor);
     const QRgb inside = rgbOf(fillColor);
     const Pixels pixels(image_);
-    auto at = [&](const CircleShape::Pixel& px) -> QRgb& { return pixels.row(centre.y() + px.dy)[centre.x() + px.dx]; };
+    QRgb* const middle = pixels.row(centre.y()) + centre.x();
+    if (shape.stride != pixels.stride)
+        shape.placeOn(pixels.stride);
+    auto set = [middle](const std::vector<qsizetype>& offsets, QRgb color) {
+        for (const qsizetype offset : offsets)
+            middle[offset] = color;
+    };
     if (fillStyle != FillSolid && fillStyle != FillDiagonalCross) {
-        for (const CircleShape::Pixel& px : shape.outlineAlone)
-            at(px) = outline;
+        set(shape.outlineAloneAt, outline);
         return true;
     }
-    for (const CircleShape::Pixel& px : shape.outlineOverFill)
-        at(px) = outline;
+    set(shape.outlineOverFillAt, outline);
     if (fillStyle == FillSolid) {
-        for (const CircleShape::Pixel& px : shape.fillOverOutline)
-            at(px) = inside;
+        set(shape.fillOverOutlineAt, inside);
         return true;
     }
+    auto at = [&](const CircleShape::Pixel& px) -> QRgb& { return pixels.row(centre.y() + px.dy)[centre.x() + px.dx]; };
     // A gap of the hatch shows what was there: the outline where it lies under the fill.
     for (const CircleShape::Pixel& px : shape.fillOverOutline) {
         if (hatchPixel(centre.x() + px.dx, centre.y() + px.dy))

@@ -195,10 +195,17 @@ private:
         std::vector<Pixel> outlineAlone;    // the outline, when there is no fill
         std::vector<Pixel> outlineOverFill; // with a fill: the outline drawn last
         std::vector<Pixel> fillOverOutline; // with a fill: the fill drawn last
+        // The same as offsets from the centre in a picture with rows this many pixels apart.
+        qsizetype stride = 0;
+        std::vector<qsizetype> outlineAloneAt;
+        std::vector<qsizetype> outlineOverFillAt;
+        std::vector<qsizetype> fillOverOutlineAt;
+        void placeOn(qsizetype rowStride);
     };
-    const CircleShape& circleShape(int radius);
+    CircleShape& circleShape(int radius);
 
     QImage image_;
+    QSize imageSize_; // image_.size(), kept for the check before every drawing call
     QImage background_;
     QFont font_;
     double widthTwips_ = 0;
