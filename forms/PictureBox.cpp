@@ -152,6 +152,7 @@ PictureBox::PictureBox(QWidget* parent)
 {
     font_ = formFont();
     font_.setStyleStrategy(QFont::NoAntialias);
+    fontChanged();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     ensureImage();
@@ -276,14 +277,49 @@ void PictureBox::askRepaintOfChanges()
 void PictureBox::fontChanged()
 {
     fontOnPainter_ = false;
-    metrics_.reset();
+    // A font met before is taken back whole, with what it has learnt of its glyphs.
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (fonts_[i].font == font_) {
+            font_ = fonts_[i].font;
+            fontSlot_ = i;
+            return;
+        }
+    }
+    fontSlot_ = nextFontSlot_;
+    nextFontSlot_ = (nextFontSlot_ + 1) % fonts_.size();
+    fonts_[fontSlot_] = {font_, std::nullopt};
 }
 
 const QFontMetrics& PictureBox::metrics() const
 {
-    if (!metrics_)
-        metrics_.emplace(font_, &image_);
-    return *metrics_;
+    auto& kept = fonts_[fontSlot_].metrics;
+    if (!kept)
+        kept.emplace(font_, &image_);
+    return *kept;
+}
+
+const PictureBox::LaidOutText& PictureBox::laidOut(const QString& text) const
+{
+    for (const LaidOutText& t : texts_)
+        if (t.text == text && t.font == font_)
+            return t;
+    LaidOutText& t = texts_[nextText_];
+    nextText_ = (nextText_ + 1) % texts_.size();
+    t.text = text;
+    t.font = font_;
+    t.width = metrics().horizontalAdvance(text);
+    t.layout.setTextFormat(Qt::PlainText);
+    t.layout.setText(text);
+    t.layout.prepare(QTransform(), font_);
+    return t;
+}
+
+void PictureBox::forgetFonts()
+{
+    for (FontKept& kept : fonts_)
+        kept.metrics.reset();
+    for (LaidOutText& t : texts_)
+        t = LaidOutText();
 }
 
 const QPen& PictureBox::outlinePen(int color)
@@ -319,7 +355,7 @@ void PictureBox::ensureImage()
     if (image_.size() == want)
         return;
     endPainting();
-    metrics_.reset();
+    forgetFonts();
     QImage next(want, QImage::Format_RGB32);
     next.setDotsPerMeterX(kDotsPerMeter);
     next.setDotsPerMeterY(kDotsPerMeter);
@@ -592,7 +628,7 @@ void PictureBox::print(const QString& text)
         const QFontMetrics& fm = metrics();
         const QPoint topLeft = pixelAt(currentX, currentY);
         if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-            p.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent()), text);
+            p.drawStaticText(topLeft, laidOut(text).layout);
         } else {
             const QStringList lines = text.split(QLatin1Char('\n'));
             for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -618,7 +654,7 @@ double PictureBox::TextWidth(const QString& text) const
 {
     const QFontMetrics& fm = metrics();
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return fromPixels(fm.horizontalAdvance(text));
+        return fromPixels(laidOut(text).width);
     int widest = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\r'));

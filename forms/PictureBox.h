@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRegion>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -223,7 +224,25 @@ private:
     bool changedInMovement_ = false;
     // The picture as last painted onto the window; null until a paint covered it all.
     QImage shown_;
-    mutable std::optional<QFontMetrics> metrics_;
+    // The last few fonts, each with its metrics once asked for; font_ is one of them.
+    struct FontKept {
+        QFont font;
+        std::optional<QFontMetrics> metrics;
+    };
+    mutable std::array<FontKept, 4> fonts_;
+    std::size_t fontSlot_ = 0;
+    std::size_t nextFontSlot_ = 0;
+    // The last few single-line texts as laid out in their font, for drawing and widths.
+    struct LaidOutText {
+        QString text;
+        QFont font;
+        QStaticText layout;
+        int width = 0;
+    };
+    const LaidOutText& laidOut(const QString& text) const;
+    void forgetFonts();
+    mutable std::array<LaidOutText, 8> texts_;
+    mutable std::size_t nextText_ = 0;
 
     template <typename Tool>
     struct ByColour {
