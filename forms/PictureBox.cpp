@@ -16,6 +16,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace forms {
 namespace {
 
@@ -71,6 +75,29 @@ void fillPixels(const Pixels& pixels, int left, int top, int right, int bottom, 
         else
             std::fill(row + left, row + right + 1, color);
     }
+}
+
+// The first x from `x` to `last` whose pixel is (or, for false, is not) the border
+// colour, or last + 1; four pixels at a time where the processor has the instructions.
+template <bool border>
+int firstWhereBorder(const QRgb* row, int x, int last, QRgb borderColor)
+{
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(borderColor));
+    for (; x + 3 <= last; x += 4) {
+        const __m128i four = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), opaque);
+        int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted)));
+        if (!border)
+            hits ^= 0xF;
+        if (hits != 0)
+            return x + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+#endif
+    for (; x <= last; ++x)
+        if (((row[x] | 0xFF000000u) == borderColor) == border)
+            return x;
+    return last + 1;
 }
 
 QBrush hatchBrush(int color)
@@ -821,11 +848,9 @@ int PictureBox::floodFill(int px, int py, int borderColor)
         if (marks[s.x] == mark || isBorder(row, s.x))
             continue;
         int left = s.x;
-        int right = s.x;
         while (left > 0 && !isBorder(row, left - 1))
             --left;
-        while (right < w - 1 && !isBorder(row, right + 1))
-            ++right;
+        const int right = firstWhereBorder<true>(row, s.x + 1, w - 1, border) - 1;
         std::memset(marks + left, mark, static_cast<std::size_t>(right - left + 1));
         count += right - left + 1;
         if (fillStyle == FillSolid)
@@ -840,16 +865,11 @@ int PictureBox::floodFill(int px, int py, int borderColor)
             // One seed at the start of each stretch of unmarked run pixels; a stretch
             // that starts marked belongs to a run already filled.
             auto scan = [&](int from, int to) {
-                int x = from;
-                while (x <= to) {
-                    if (isBorder(nextRow, x)) {
-                        ++x;
-                        continue;
-                    }
+                for (int x = firstWhereBorder<false>(nextRow, from, to, border); x <= to;
+                     x = firstWhereBorder<false>(nextRow, x, to, border)) {
                     if (nextMarks[x] != mark)
                         fillSeeds_.push_back({x, ny, y, left, right});
-                    while (x <= to && !isBorder(nextRow, x))
-                        ++x;
+                    x = firstWhereBorder<true>(nextRow, x + 1, to, border);
                 }
             };
             if (ny == s.fromY) {
