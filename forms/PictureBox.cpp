@@ -549,7 +549,7 @@ void PictureBox::line(float x1, float y1, float x2, float y2)
     // included, as the painter sets them; slanted ones are left to the painter.
     if ((left == right) != (top == bottom) && inside(left, top, right, bottom)) {
         fillPixels(Pixels(image_), left, top, right, bottom, rgbOf(foreColor), false);
-    } else {
+    } else if (!stampLine(a, b)) {
         QPainter& p = painter();
         p.setPen(outlinePen(foreColor));
         p.drawLine(a, b);
@@ -708,6 +708,82 @@ void PictureBox::CircleShape::placeOn(qsizetype rowStride)
     place(outlineAlone, &outlineAloneAt);
     place(outlineOverFill, &outlineOverFillAt);
     place(fillOverOutline, &fillOverOutlineAt);
+}
+
+const PictureBox::LineShape* PictureBox::lineShape(int dx, int dy)
+{
+    const auto key = [](int x, int y) {
+        return static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
+    };
+    const std::size_t mask = lineShapes_.size() - 1;
+    std::size_t i = key(dx, dy) & mask;
+    for (; lineShapes_[i].used; i = (i + 1) & mask)
+        if (lineShapes_[i].dx == dx && lineShapes_[i].dy == dy)
+            return lineShapes_[i].usable ? &lineShapes_[i] : nullptr;
+    if (lineShapesUsed_ >= lineShapes_.size() / 2) {
+        // Full enough: start again rather than keep every segment ever drawn.
+        for (LineShape& shape : lineShapes_)
+            shape = LineShape();
+        lineShapesUsed_ = 0;
+        i = key(dx, dy) & mask;
+    }
+    ++lineShapesUsed_;
+    LineShape& shape = lineShapes_[i];
+    shape.used = true;
+    shape.dx = dx;
+    shape.dy = dy;
+
+    // Drawn once from a point with a margin around the segment; the painter's segments
+    // between whole pixels come out the same wherever they start.
+    const int margin = 2;
+    const QPoint from(margin + std::max(0, -dx), margin + std::max(0, -dy));
+    QImage canvas(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1, image_.format());
+    const QRgb empty = qRgb(0, 0, 0);
+    const QRgb ink = qRgb(255, 0, 0);
+    canvas.fill(empty);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(ink), 0);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLine(from, from + QPoint(dx, dy));
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb c = canvas.pixel(x, y) | 0xFF000000u;
+            if (c == empty)
+                continue;
+            const bool edge = x == 0 || y == 0 || x == canvas.width() - 1 || y == canvas.height() - 1;
+            if (edge || c != ink) {
+                shape.pixels.clear();
+                return nullptr; // not the plain segment expected: the painter draws this one
+            }
+            shape.pixels.push_back({x - from.x(), y - from.y()});
+        }
+    }
+    shape.usable = true;
+    return &shape;
+}
+
+bool PictureBox::stampLine(QPoint a, QPoint b)
+{
+    constexpr int kLongestStamp = 256;
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    if (std::abs(dx) > kLongestStamp || std::abs(dy) > kLongestStamp ||
+        !inside(std::min(a.x(), b.x()) - 2, std::min(a.y(), b.y()) - 2, std::max(a.x(), b.x()) + 2,
+                std::max(a.y(), b.y()) + 2))
+        return false;
+    const LineShape* shape = lineShape(dx, dy);
+    if (!shape)
+        return false;
+    const Pixels pixels(image_);
+    QRgb* const start = pixels.row(a.y()) + a.x();
+    const QRgb color = rgbOf(foreColor);
+    for (const QPoint& px : shape->pixels)
+        start[px.y() * pixels.stride + px.x()] = color;
+    return true;
 }
 
 PictureBox::CircleShape& PictureBox::circleShape(int radius)

@@ -205,6 +205,20 @@ private:
     };
     CircleShape& circleShape(int radius);
 
+    // The same for a slanted segment between whole pixels, by its extent, learnt once.
+    struct LineShape {
+        bool used = false;
+        bool usable = false;
+        int dx = 0;
+        int dy = 0;
+        std::vector<QPoint> pixels; // from the segment's start
+    };
+    const LineShape* lineShape(int dx, int dy);
+    // A segment inside the picture set pixel by pixel; false when the painter must draw it.
+    bool stampLine(QPoint a, QPoint b);
+    std::array<LineShape, 256> lineShapes_;
+    std::size_t lineShapesUsed_ = 0;
+
     QImage image_;
     QSize imageSize_; // image_.size(), kept for the check before every drawing call
     QImage background_;
