@@ -373,13 +373,12 @@ const QBrush& PictureBox::interiorBrush()
     return none;
 }
 
-void PictureBox::ensureImage()
+void PictureBox::remakeImage()
 {
     const QSize want(std::max(1, width()), std::max(1, height()));
-    if (imageSize_ == want && !pendingBackground_)
-        return;
     paintPendingBackground();
-    if (image_.size() == want)
+    imageSize_ = image_.size();
+    if (imageSize_ == want)
         return;
     endPainting();
     forgetFonts();
@@ -533,7 +532,7 @@ void PictureBox::cls()
 
 bool PictureBox::inside(int left, int top, int right, int bottom) const
 {
-    return left >= 0 && top >= 0 && right < image_.width() && bottom < image_.height();
+    return left >= 0 && top >= 0 && right < imageSize_.width() && bottom < imageSize_.height();
 }
 
 void PictureBox::line(float x1, float y1, float x2, float y2)
@@ -889,8 +888,8 @@ int PictureBox::floodFill(int px, int py, int borderColor)
     op.color = borderColor;
     ops_.push_back(op);
 
-    const int w = image_.width();
-    const int h = image_.height();
+    const int w = imageSize_.width();
+    const int h = imageSize_.height();
     if (px < 0 || py < 0 || px >= w || py >= h)
         return 0;
     const auto pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -154,7 +155,15 @@ private:
     double toTwips(double v) const;
     double fromPixels(double v) const;
     QPoint pixelAt(double x, double y) const;
-    void ensureImage();
+    // The picture at the widget's size with any pending background painted, before
+    // every drawing call; the check is inline, the work is not.
+    void ensureImage()
+    {
+        if (pendingBackground_ || imageSize_.width() != std::max(1, width()) ||
+            imageSize_.height() != std::max(1, height()))
+            remakeImage();
+    }
+    void remakeImage();
     // Paints a background picture that is still to be made; logically const.
     void paintPendingBackground() const;
     void paintBackground(QImage* target) const;
