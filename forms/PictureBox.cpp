@@ -60,10 +60,10 @@ struct Pixels {
 // x = -y modulo 8, so every eighth pixel from the first of each.
 void hatchRow(QRgb* row, int y, int left, int right, QRgb color)
 {
-    for (const int phase : {y, -y}) {
-        for (int x = left + ((phase - left) & 7); x <= right; x += 8)
-            row[x] = color;
-    }
+    for (int x = left + ((y - left) & 7); x <= right; x += 8)
+        row[x] = color;
+    for (int x = left + ((-y - left) & 7); x <= right; x += 8)
+        row[x] = color;
 }
 
 void fillPixels(const Pixels& pixels, int left, int top, int right, int bottom, QRgb color, bool hatched)
