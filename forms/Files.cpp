@@ -300,6 +300,21 @@ QString findFile(const QString& folder, const QString& name)
 NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
 {
     NativePath current(slashed(base.bytes()));
+    // A path that is there as written is what the walk below finds: one look-up then
+    // stands for one per part.
+    NativePath written = current;
+    bool parts = false;
+    for (const QByteArray& component : components) {
+        for (const QByteArray& piece : slashed(component).split('/')) {
+            if (!piece.isEmpty()) {
+                written = joinPath(written, piece);
+                parts = true;
+            }
+        }
+    }
+    struct stat there {};
+    if (parts && usable(current) && lstatOf(written, &there))
+        return written;
     if (!isFolder(current))
         return NativePath();
     for (const QByteArray& component : components) {

@@ -98,6 +98,7 @@ TEST(Files, ResolvePathComponentByComponent)
 
     struct Case { QStringList components; bool found; };
     const Case cases[] = {
+        {{"Aircraft", "B737_300", "Aircraft.cfg"}, true},
         {{"aircraft", "b737_300", "aircraft.cfg"}, true},
         {{"AIRCRAFT\\b737_300", "AIRCRAFT.CFG"}, true},
         {{"aircraft/B737_300/aircraft.cfg"}, true},
@@ -111,6 +112,10 @@ TEST(Files, ResolvePathComponentByComponent)
         EXPECT_EQ(!got.isEmpty(), c.found) << c.components.join('|').toStdString() << " -> " << got.toStdString();
     }
     EXPECT_EQ(readBytes(resolvePath(tmp.path(), {"aircraft", "b737_300", "aircraft.cfg"})), QByteArray("cfg"));
+    // Found as it is spelt on disk, whether asked for in that spelling or another.
+    const QString onDisk = dir.filePath("Aircraft/B737_300/Aircraft.cfg");
+    EXPECT_EQ(resolvePath(tmp.path(), {"Aircraft", "B737_300", "Aircraft.cfg"}), onDisk);
+    EXPECT_EQ(resolvePath(tmp.path(), {"Aircraft", "b737_300", "Aircraft.cfg"}), onDisk);
     EXPECT_TRUE(resolvePath(tmp.path() + "/gone", {"aircraft"}).isEmpty());
     EXPECT_TRUE(resolvePath(QString(), {"aircraft"}).isEmpty());
 }
