@@ -21,7 +21,7 @@ void startProgram()
     MainWindow& main = form1();
     main.Form_Load();
     main.show();
-    if (configureWindowLoaded() && Form4().isVisible()) {
+    if (configureWindowShown()) {
         Form4().raise();
         Form4().activateWindow();
     }
