@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace forms {
@@ -85,25 +87,9 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// Reads a regular file whole, and tells its permissions. Opened without blocking, so a
-// pipe is refused rather than waited on.
-bool readRegular(const NativePath& path, QByteArray* data, mode_t* mode, QString* error)
+// Reads the regular file open at fd, whose fstat is st, whole; closes fd.
+bool readOpened(int fd, const struct stat& st, QByteArray* data, mode_t* mode, QString* error)
 {
-    if (!usable(path))
-        return fail(error, systemError(ENOENT));
-    const int fd = ::open(path.bytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return fail(error, systemError(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return fail(error, systemError(e));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(error, kNotRegular);
-    }
     // Read straight into room for the size the file has now; one that grows meanwhile
     // is read to its end all the same.
     QByteArray out;
@@ -132,19 +118,77 @@ bool readRegular(const NativePath& path, QByteArray* data, mode_t* mode, QString
     return true;
 }
 
-// Empty when all of data went out, else why not.
-QString writeAll(int fd, const QByteArray& data)
+// Opened without blocking, so a pipe is refused rather than waited on.
+int openForReading(const NativePath& path)
 {
+    return ::open(path.bytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+// Reads a regular file whole, and tells its permissions.
+bool readRegular(const NativePath& path, QByteArray* data, mode_t* mode, QString* error)
+{
+    if (!usable(path))
+        return fail(error, systemError(ENOENT));
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return fail(error, systemError(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(error, systemError(e));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, kNotRegular);
+    }
+    return readOpened(fd, st, data, mode, error);
+}
+
+// Empty when all of the pieces went out, one after another, else why not.
+QString writeAll(int fd, const QList<QByteArrayView>& pieces)
+{
+    qsizetype total = 0;
+    for (const QByteArrayView piece : pieces)
+        total += piece.size();
     qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+    qsizetype first = 0; // the piece under way, and how much of it went out
+    qsizetype sent = 0;
+    while (done < total) {
+        while (sent == pieces[first].size()) {
+            ++first;
+            sent = 0;
+        }
+        ssize_t n = 0;
+        if (first + 1 == pieces.size()) {
+            n = ::write(fd, pieces[first].data() + sent, static_cast<size_t>(pieces[first].size() - sent));
+        } else {
+            std::array<iovec, 16> vec{};
+            int count = 0;
+            for (qsizetype k = first; k < pieces.size() && count < static_cast<int>(vec.size()); ++k) {
+                const qsizetype skip = k == first ? sent : 0;
+                vec[static_cast<std::size_t>(count)].iov_base = const_cast<char*>(pieces[k].data() + skip);
+                vec[static_cast<std::size_t>(count)].iov_len = static_cast<size_t>(pieces[k].size() - skip);
+                ++count;
+            }
+            n = ::writev(fd, vec.data(), count);
+        }
         if (n > 0) {
             done += n;
+            for (qsizetype left = n; left > 0;) {
+                const qsizetype take = std::min(left, pieces[first].size() - sent);
+                sent += take;
+                left -= take;
+                if (left > 0) {
+                    ++first;
+                    sent = 0;
+                }
+            }
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
-        const QString part = QStringLiteral("only %1 of %2 bytes could be written").arg(done).arg(data.size());
+        const QString part = QStringLiteral("only %1 of %2 bytes could be written").arg(done).arg(total);
         if (n == 0)
             return part;
         const QString why = systemError(errno);
@@ -169,13 +213,19 @@ int createTemporary(const QByteArray& target, QByteArray* name, QString* error)
     return -1;
 }
 
-bool writeReplacing(const NativePath& path, const QByteArray& data, std::optional<mode_t> mode, QString* error)
+// `lookedUp`: the permissions of the regular file, no link, that a look-up in this
+// action found at path; it is not looked at again.
+bool writeReplacing(const NativePath& path, const QList<QByteArrayView>& data, std::optional<mode_t> mode,
+                    QString* error, std::optional<mode_t> lookedUp = std::nullopt)
 {
     if (!usable(path))
         return fail(error, systemError(ENOENT));
     QByteArray target = path.bytes();
     struct stat st {};
-    if (lstatOf(path, &st)) {
+    if (lookedUp) {
+        if (!mode)
+            mode = *lookedUp;
+    } else if (lstatOf(path, &st)) {
         if (S_ISLNK(st.st_mode)) {
             // Through a link the file it points to is written, and the link stays.
             if (!statOf(path, &st) || !S_ISREG(st.st_mode))
@@ -274,22 +324,57 @@ bool isRegularFile(const NativePath& path)
     return statOf(path, &st) && S_ISREG(st.st_mode);
 }
 
-NativePath findFile(const NativePath& folder, const QByteArray& name)
+FoundFile lookUpFile(const NativePath& folder, const QByteArray& name)
 {
+    FoundFile found;
     if (name.isEmpty())
-        return NativePath();
+        return found;
     const NativePath dir(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes()));
-    const NativePath exact = joinPath(dir, name);
-    if (isRegularFile(exact))
-        return exact;
+    NativePath exact = joinPath(dir, name);
+    struct stat st {};
+    if (lstatOf(exact, &st) && (S_ISREG(st.st_mode) || (S_ISLNK(st.st_mode) && isRegularFile(exact)))) {
+        found.regular = S_ISREG(st.st_mode);
+        found.permissions = found.regular ? st.st_mode & 0777 : 0;
+        found.path = std::move(exact);
+        return found;
+    }
     // Anything but a folder counts, so that a device or a dangling link in the file's
     // place is found and refused rather than taken for a missing file.
     for (const QByteArray& entry : entriesOf(dir)) {
-        const NativePath candidate = joinPath(dir, entry);
-        if (sameIgnoringCase(entry, name) && !isFolder(candidate))
-            return candidate;
+        NativePath candidate = joinPath(dir, entry);
+        if (sameIgnoringCase(entry, name) && !isFolder(candidate)) {
+            found.path = std::move(candidate);
+            return found;
+        }
     }
-    return NativePath();
+    return found;
+}
+
+NativePath findFile(const NativePath& folder, const QByteArray& name)
+{
+    return lookUpFile(folder, name).path;
+}
+
+bool readFoundFile(const NativePath& folder, const QByteArray& name, NativePath* found, QByteArray* data,
+                   QString* error)
+{
+    if (!name.isEmpty()) {
+        // The usual case in one: a regular file under the exact name, opened and read.
+        NativePath exact = joinPath(NativePath(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes())), name);
+        if (usable(exact)) {
+            if (const int fd = openForReading(exact); fd >= 0) {
+                struct stat st {};
+                if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                    *found = std::move(exact);
+                    return readOpened(fd, st, data, nullptr, error);
+                }
+                ::close(fd);
+            }
+        }
+    }
+    // Anything else is looked up and read as on its own.
+    *found = findFile(folder, name);
+    return found->isEmpty() || readWholeFile(*found, data, error);
 }
 
 QString findFile(const QString& folder, const QString& name)
@@ -297,35 +382,23 @@ QString findFile(const QString& folder, const QString& name)
     return QFile::decodeName(findFile(NativePath::fromText(folder), QFile::encodeName(name)).bytes());
 }
 
-NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
+namespace {
+
+// base/components... from a base that is a folder; `folder` tells whether the end is
+// known to be a folder itself, no link, from its look-up.
+NativePath walkPath(NativePath current, const QList<QByteArray>& components, bool* folder)
 {
-    NativePath current(slashed(base.bytes()));
-    // A path that is there as written is what the walk below finds: one look-up then
-    // stands for one per part.
-    NativePath written = current;
-    bool parts = false;
-    for (const QByteArray& component : components) {
-        for (const QByteArray& piece : slashed(component).split('/')) {
-            if (!piece.isEmpty()) {
-                written = joinPath(written, piece);
-                parts = true;
-            }
-        }
-    }
-    struct stat there {};
-    if (parts && usable(current) && lstatOf(written, &there))
-        return written;
-    if (!isFolder(current))
-        return NativePath();
+    *folder = true;
     for (const QByteArray& component : components) {
         const QList<QByteArray> pieces = slashed(component).split('/');
         for (const QByteArray& piece : pieces) {
             if (piece.isEmpty())
                 continue;
-            const NativePath exact = joinPath(current, piece);
+            NativePath exact = joinPath(current, piece);
             struct stat st {};
             if (lstatOf(exact, &st)) {
-                current = exact;
+                *folder = S_ISDIR(st.st_mode);
+                current = std::move(exact);
                 continue;
             }
             NativePath found;
@@ -337,10 +410,69 @@ NativePath resolvePath(const NativePath& base, const QList<QByteArray>& componen
             }
             if (found.isEmpty())
                 return NativePath();
-            current = found;
+            *folder = false;
+            current = std::move(found);
         }
     }
     return current;
+}
+
+// base/components... as written, when that is there: what the walk finds, with one
+// look-up in place of one for each part. `there` receives that look-up.
+bool writtenPath(const NativePath& base, const QList<QByteArray>& components, NativePath* written,
+                 struct stat* there)
+{
+    NativePath path(slashed(base.bytes()));
+    if (!usable(path))
+        return false;
+    bool parts = false;
+    for (const QByteArray& component : components) {
+        for (const QByteArray& piece : slashed(component).split('/')) {
+            if (!piece.isEmpty()) {
+                path = joinPath(path, piece);
+                parts = true;
+            }
+        }
+    }
+    if (!parts || !lstatOf(path, there))
+        return false;
+    *written = std::move(path);
+    return true;
+}
+
+} // namespace
+
+NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
+{
+    NativePath written;
+    struct stat there {};
+    if (writtenPath(base, components, &written, &there))
+        return written;
+    NativePath current(slashed(base.bytes()));
+    if (!isFolder(current))
+        return NativePath();
+    bool folder = false;
+    return walkPath(std::move(current), components, &folder);
+}
+
+NativePath resolveFolder(const NativePath& base, const QList<QByteArray>& components, bool* baseMissing)
+{
+    NativePath written;
+    struct stat there {};
+    if (writtenPath(base, components, &written, &there)) {
+        // The base was passed through as a folder on the way.
+        *baseMissing = false;
+        return S_ISDIR(there.st_mode) || isFolder(written) ? written : NativePath();
+    }
+    NativePath current(slashed(base.bytes()));
+    *baseMissing = !isFolder(current);
+    if (*baseMissing)
+        return NativePath();
+    bool folder = false;
+    NativePath found = walkPath(std::move(current), components, &folder);
+    if (found.isEmpty() || (!folder && !isFolder(found)))
+        return NativePath();
+    return found;
 }
 
 QString resolvePath(const QString& base, const QStringList& components)
@@ -363,7 +495,13 @@ bool readWholeFile(const QString& path, QByteArray* data, QString* error)
 
 bool writeWholeFile(const NativePath& path, const QByteArray& data, QString* error)
 {
-    return writeReplacing(path, data, std::nullopt, error);
+    return writeReplacing(path, {QByteArrayView(data)}, std::nullopt, error);
+}
+
+bool writeWholeFile(const FoundFile& file, const QList<QByteArrayView>& pieces, QString* error)
+{
+    return writeReplacing(file.path, pieces, std::nullopt, error,
+                          file.regular ? std::optional<mode_t>(file.permissions) : std::nullopt);
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error)
@@ -377,7 +515,7 @@ bool copyFileExact(const NativePath& src, const NativePath& dst, QString* error)
     mode_t mode = 0;
     if (!readRegular(src, &data, &mode, error))
         return false;
-    return writeReplacing(dst, data, mode, error);
+    return writeReplacing(dst, {QByteArrayView(data)}, mode, error);
 }
 
 bool copyFileExact(const QString& src, const QString& dst, QString* error)

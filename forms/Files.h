@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,10 +39,29 @@ private:
 NativePath findFile(const NativePath& folder, const QByteArray& name);
 QString findFile(const QString& folder, const QString& name);
 
+// What findFile found, and when that is a regular file itself, no link, its
+// permissions: a write that follows in the same action need not look at it again.
+struct FoundFile {
+    NativePath path;
+    bool regular = false;
+    unsigned permissions = 0;
+};
+FoundFile lookUpFile(const NativePath& folder, const QByteArray& name);
+
+// findFile, and readWholeFile of what it finds: `found` empty and nothing read when
+// nothing was found; false with a reason when what was found cannot be read. A regular
+// file under the exact name is read without a look-up of its own.
+bool readFoundFile(const NativePath& folder, const QByteArray& name, NativePath* found, QByteArray* data,
+                   QString* error);
+
 // Resolves base/components... one component at a time, letter case ignored, as a
 // case-insensitive file system would. Empty when any component is missing.
 NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components);
 QString resolvePath(const QString& base, const QStringList& components);
+
+// resolvePath of a folder (links followed): empty when base is no folder, which
+// `baseMissing` then tells, or when the path is missing or no folder.
+NativePath resolveFolder(const NativePath& base, const QList<QByteArray>& components, bool* baseMissing);
 
 // Joins folder parts with "/", accepting "\" written by hand in the settings.
 QString joinPath(const QString& folder, const QString& name);
@@ -61,6 +81,9 @@ bool readWholeFile(const QString& path, QByteArray* data, QString* error);
 // one that is no regular file is refused, not replaced.
 bool writeWholeFile(const NativePath& path, const QByteArray& data, QString* error);
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error);
+// The same for a file lookUpFile found in this action, or where a new one goes, given
+// as pieces written one after another.
+bool writeWholeFile(const FoundFile& file, const QList<QByteArrayView>& pieces, QString* error);
 
 // Byte-exact copy of src to dst (replacing dst), written as above, with src's
 // permissions.

@@ -128,33 +128,44 @@ std::optional<std::uint64_t> scaledWhole(double v, int decimals, Tie tie)
     return static_cast<std::uint64_t>(whole);
 }
 
+// formatFixed's text with "." when the rounded value stays below 2^63, into room for
+// 40 characters; its length, or 0 when the value takes the long road.
+qsizetype scaledText(double v, int decimals, char* out)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::AwayFromZero);
+    if (!whole)
+        return 0;
+    std::array<char, 24> digits{};
+    const auto n = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr - digits.data());
+    // The digits of the rounded value, at least one before the point.
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::size_t pad = n < places + 1 ? places + 1 - n : 0;
+    const std::size_t point = n + pad - places;
+    char* at = out;
+    if (std::signbit(v) && *whole != 0)
+        *at++ = '-';
+    for (std::size_t k = 0; k < n + pad; ++k) {
+        if (k == point)
+            *at++ = '.';
+        *at++ = k < pad ? '0' : digits[k - pad];
+    }
+    return at - out;
+}
+
 } // namespace
 
 QString formatFixed(double v, int decimals, QChar decimalPoint)
 {
     if (!std::isfinite(v))
         return QString::number(v);
-    if (const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::AwayFromZero)) {
-        // The digits of the rounded value, at least one before the point.
-        std::array<char, 40> digits{};
-        const std::size_t shown = static_cast<std::size_t>(decimals) + 1;
-        std::size_t n = static_cast<std::size_t>(
-            std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr - digits.data());
-        if (n < shown) {
-            std::copy_backward(digits.data(), digits.data() + n, digits.data() + shown);
-            std::fill_n(digits.data(), shown - n, '0');
-            n = shown;
-        }
-        const std::size_t point = n - static_cast<std::size_t>(decimals);
-        QString out;
-        out.reserve(static_cast<qsizetype>(n) + 2);
-        if (std::signbit(v) && *whole != 0)
-            out += QLatin1Char('-');
-        out += QLatin1String(digits.data(), static_cast<qsizetype>(point));
-        if (decimals > 0) {
-            out += decimalPoint;
-            out += QLatin1String(digits.data() + point, decimals);
-        }
+    std::array<char, 40> chars{};
+    if (const qsizetype n = scaledText(v, decimals, chars.data()); n > 0) {
+        QString out = QLatin1String(chars.data(), n);
+        if (decimals > 0 && decimalPoint != QLatin1Char('.'))
+            out[n - decimals - 1] = decimalPoint;
         return out;
     }
     std::string digits = roundDecimal(v, decimals, Tie::AwayFromZero);
@@ -176,6 +187,18 @@ WholeNumber::WholeNumber(double v)
         return;
     }
     const QByteArray slow = formatFixed(v, 0).toLatin1();
+    size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
+    std::copy_n(slow.constData(), size_, chars_.data());
+}
+
+FixedText::FixedText(double v, int decimals)
+{
+    if (decimals >= 0 && decimals <= 15) {
+        size_ = scaledText(v, decimals, chars_.data());
+        if (size_ > 0)
+            return;
+    }
+    const QByteArray slow = formatFixed(v, decimals).toLatin1();
     size_ = std::min<qsizetype>(slow.size(), static_cast<qsizetype>(chars_.size()));
     std::copy_n(slow.constData(), size_, chars_.data());
 }
@@ -206,6 +229,20 @@ double roundHalfEven(double v, int decimals)
 {
     if (!std::isfinite(v))
         return v;
+    // A single scaled by up to 10^3 is exact in a double (24 and 10 bits), so its
+    // rounding is decided on the exact value right there.
+    if (decimals >= 0 && decimals <= 3 && std::fabs(v) < 1e12 && static_cast<double>(static_cast<float>(v)) == v) {
+        const double scale = static_cast<double>(powerOfTen(decimals));
+        const double scaled = std::fabs(v) * scale;
+        double whole = std::floor(scaled);
+        const double rest = scaled - whole;
+        if (rest > 0.5 || (rest == 0.5 && (static_cast<std::int64_t>(whole) & 1) != 0))
+            whole += 1;
+        if (whole == 0)
+            return 0.0;
+        const double r = whole / scale;
+        return std::signbit(v) ? -r : r;
+    }
     const std::optional<std::uint64_t> whole = scaledWhole(v, decimals, Tie::ToEven);
     if (whole && *whole < (std::uint64_t{1} << 53)) {
         // Both exact, so the quotient is the double nearest the rounded decimal, as
@@ -235,8 +272,61 @@ std::int16_t nearestInt16(double v)
     return static_cast<std::int16_t>(r);
 }
 
+namespace {
+
+// The shortest text of most figures, without the general search: a whole number below
+// 2^24 is its digits, since no other text as short reads back to it; a single below
+// 2^14 that a decimal of at most 3 places reads back to is that decimal, since the
+// singles there lie closer together than 0.001, so no other such decimal and nothing
+// shorter reads back to it. False for any other single.
+bool shortFixedText(float v, char* out, qsizetype* size)
+{
+    const float a = std::fabs(v);
+    if (!(a < 16777216.0f))
+        return false;
+    std::int64_t scaled = 0; // |v| in thousandths
+    if (a == std::floor(a)) {
+        scaled = static_cast<std::int64_t>(a) * 1000;
+    } else {
+        if (!(a < 16384.0f))
+            return false;
+        // Exact: a single has 24 bits, 1000 needs 10.
+        const double thousandths = static_cast<double>(a) * 1000.0;
+        const double nearest = std::nearbyint(thousandths);
+        // Strictly within half the smaller gap to a neighbouring single, the decimal
+        // reads back to v; a decimal on the edge is left to the general search.
+        const double gap = std::min(static_cast<double>(a) - std::nextafter(a, 0.0f),
+                                    static_cast<double>(std::nextafter(a, 16384.0f)) - static_cast<double>(a));
+        if (!(std::fabs(nearest - thousandths) < gap * 500.0))
+            return false;
+        scaled = static_cast<std::int64_t>(nearest);
+    }
+    char* at = out;
+    if (scaled == 0) {
+        *at++ = '0'; // "-0" too
+        *size = at - out;
+        return true;
+    }
+    if (std::signbit(v))
+        *at++ = '-';
+    at = std::to_chars(at, out + 24, scaled / 1000).ptr;
+    if (int fraction = static_cast<int>(scaled % 1000); fraction != 0) {
+        *at++ = '.';
+        for (int digit = 100; fraction != 0; digit /= 10) {
+            *at++ = static_cast<char>('0' + fraction / digit);
+            fraction %= digit;
+        }
+    }
+    *size = at - out;
+    return true;
+}
+
+} // namespace
+
 ShortestText::ShortestText(float v)
 {
+    if (shortFixedText(v, chars_.data(), &size_))
+        return;
     size_ = std::to_chars(chars_.data(), chars_.data() + chars_.size(), v, std::chars_format::fixed).ptr -
             chars_.data();
     if (text() == QLatin1String("-0"))
@@ -367,14 +457,82 @@ double val(QStringView text)
     return leadingNumber(text).value_or(0.0);
 }
 
+namespace {
+
+// A field that is only a sign, at most 15 digits (leading zeros aside) and at most 22
+// decimal places, as data files hold them: its value is its digits as a whole number
+// divided by a power of ten, both exact in a double, so the one rounding of the
+// division gives the nearest double, as reading its digits does. Such a value is never
+// near a single's limits. False for any other text, which takes the general road.
+template <class Char>
+bool plainDecimal(const Char* text, qsizetype size, double* value)
+{
+    static constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const auto at = [&](qsizetype k) { return static_cast<char32_t>(text[k]); };
+    bool negative = false;
+    if (i < size && (at(i) == U'+' || at(i) == U'-')) {
+        negative = at(i) == U'-';
+        ++i;
+    }
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int places = 0;
+    bool any = false;
+    const auto take = [&](bool fraction) {
+        for (; i < size && at(i) >= U'0' && at(i) <= U'9'; ++i) {
+            any = true;
+            const auto d = static_cast<std::uint64_t>(at(i) - U'0');
+            if (significant > 0 || d != 0) {
+                ++significant;
+                digits = digits * 10 + d;
+            }
+            if (fraction)
+                ++places;
+        }
+    };
+    take(false);
+    if (i < size && at(i) == U'.') {
+        ++i;
+        take(true);
+    }
+    if (!any || i != size || significant > 15 || places >= static_cast<int>(kPowers.size()))
+        return false;
+    if (digits == 0) {
+        *value = 0.0; // "-0" too
+        return true;
+    }
+    const double v = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(places)];
+    *value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 std::optional<double> parseNumberField(QStringView text)
 {
+    if (double v = 0; plainDecimal(text.utf16(), text.size(), &v))
+        return v;
     const QStringView t = text.trimmed();
     Decimal d;
     const qsizetype end = scanNumber(t, 0, &d);
     if (end < 0 || end != t.size())
         return std::nullopt;
     return toSingleRange(d);
+}
+
+std::optional<double> parseNumberField(QLatin1String text)
+{
+    if (double v = 0; plainDecimal(text.data(), text.size(), &v))
+        return v;
+    std::array<QChar, 64> chars{};
+    if (text.size() > static_cast<qsizetype>(chars.size()))
+        return parseNumberField(QString(text));
+    for (qsizetype k = 0; k < text.size(); ++k)
+        chars[static_cast<std::size_t>(k)] = QChar(static_cast<uchar>(text[k].toLatin1()));
+    return parseNumberField(QStringView(chars.data(), text.size()));
 }
 
 } // namespace forms

@@ -28,6 +28,19 @@ private:
     qsizetype size_ = 0;
 };
 
+// The text formatFixed gives with ".", held in place, for up to 15 decimals: a file's
+// line can take it in without a string of its own for the number.
+class FixedText {
+public:
+    FixedText(double v, int decimals);
+    QLatin1String text() const { return QLatin1String(chars_.data(), size_); }
+
+private:
+    // Room for every double's text with 15 decimals.
+    std::array<char, 328> chars_{};
+    qsizetype size_ = 0;
+};
+
 // A one-line text of words and whole numbers, held in place: a label compares it with
 // what it shows and makes a string of it only when they differ. Room for two numbers of
 // any single and the words around them.
@@ -90,5 +103,7 @@ double val(QStringView text);
 // A whole field of a data file: the entire text, blanks around it aside, must be one
 // number as leadingNumber reads it.
 std::optional<double> parseNumberField(QStringView text);
+// The same for a field of one byte a character.
+std::optional<double> parseNumberField(QLatin1String text);
 
 } // namespace forms

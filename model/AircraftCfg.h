@@ -3,6 +3,7 @@
 #include "LoadState.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -27,7 +28,16 @@ QString configurationText(const StationLayout& layout);
 // The lines written after the header in place of the old section.
 QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, const QDate& date);
 
+// Rows as a file holds them, each with CR LF.
+QByteArray sectionText(const QList<QByteArray>& rows);
+
 // The whole file: every held line with CR LF, the old section replaced by `section`.
 QByteArray cfgFileText(const CfgBuffer& cfg, const QList<QByteArray>& section);
+
+// The same text as pieces to be written one after another, `section` being the rows'
+// text: where every line of the held file ends in CR LF, its own bytes around the
+// section are pieces as they are, so a long file is not copied again; otherwise
+// `scratch` gets the whole text. Views into cfg, section and scratch.
+QList<QByteArrayView> cfgFilePieces(const CfgBuffer& cfg, const QByteArray& section, QByteArray* scratch);
 
 } // namespace stavell

@@ -8,6 +8,7 @@
 #include "forms/Files.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -52,12 +53,13 @@ forms::NativePath aircraftFolder(const Settings& settings, const QString& key, P
     }
     const forms::NativePath sim = simFolderPath(settings);
     const QByteArray folder = aircraftFolderBytes(*entry);
-    if (forms::resolvePath(sim, {}).isEmpty()) {
+    bool simMissing = false;
+    const forms::NativePath dir = forms::resolveFolder(sim, {"aircraft", folder}, &simMissing);
+    if (simMissing) {
         *problem = {shown(sim), 0, QStringLiteral("The simulator folder %1 is not there").arg(shown(sim))};
         return {};
     }
-    const forms::NativePath dir = forms::resolvePath(sim, {"aircraft", folder});
-    if (!forms::isFolder(dir)) {
+    if (dir.isEmpty()) {
         const forms::NativePath wanted = forms::joinPath(forms::joinPath(sim, "aircraft"), folder);
         *problem = {shown(wanted), 0, QStringLiteral("The aircraft folder %1 is not there").arg(shown(wanted))};
         return {};
@@ -65,38 +67,48 @@ forms::NativePath aircraftFolder(const Settings& settings, const QString& key, P
     return dir;
 }
 
-QString loadFileName(const QString& key)
+QByteArray loadFileName(const QString& key)
 {
-    return key + QStringLiteral(".cfg");
+    return QFile::encodeName(key + QStringLiteral(".cfg"));
+}
+
+forms::NativePath workingFolder()
+{
+    return forms::NativePath::fromText(QDir::currentPath());
 }
 
 // The type's load file as it is on disk, or where a new one goes.
-QString loadFilePath(const QString& key)
+forms::FoundFile loadFile(const QString& key)
 {
-    const QString cwd = QDir::currentPath();
-    const QString found = forms::findFile(cwd, loadFileName(key));
-    return found.isEmpty() ? QDir(cwd).filePath(loadFileName(key)) : found;
+    const forms::NativePath cwd = workingFolder();
+    forms::FoundFile found = forms::lookUpFile(cwd, loadFileName(key));
+    if (found.path.isEmpty())
+        found.path = forms::joinPath(cwd, loadFileName(key));
+    return found;
 }
 
-void writeLoadFile(const LoadState& st, const QString& path, Problems& problems)
+void writeLoadFile(const LoadState& st, const forms::FoundFile& file, Problems& problems)
 {
     QString error;
-    if (!forms::writeWholeFile(path, loadFileText(st), &error))
-        problems.append(
-            {shown(path), 0, QStringLiteral("The load file %1 cannot be written: %2.").arg(shown(path), error)});
+    const QByteArray text = loadFileText(st);
+    if (!forms::writeWholeFile(file, {QByteArrayView(text)}, &error))
+        problems.append({shown(file.path), 0,
+                         QStringLiteral("The load file %1 cannot be written: %2.").arg(shown(file.path), error)});
 }
 
 void readOrCreateLoadFile(LoadState& st, const QString& key, Problems& problems)
 {
-    const QString found = forms::findFile(QDir::currentPath(), loadFileName(key));
-    if (found.isEmpty()) {
-        // The first load of a type: record its set-up, empty.
-        writeLoadFile(st, loadFilePath(key), problems);
-        return;
-    }
+    const forms::NativePath cwd = workingFolder();
+    forms::NativePath found;
     QByteArray text;
     QString error;
-    if (!forms::readWholeFile(found, &text, &error)) {
+    const bool read = forms::readFoundFile(cwd, loadFileName(key), &found, &text, &error);
+    if (found.isEmpty()) {
+        // The first load of a type: record its set-up, empty.
+        writeLoadFile(st, {forms::joinPath(cwd, loadFileName(key))}, problems);
+        return;
+    }
+    if (!read) {
         problems.append({shown(found), 0,
                          QStringLiteral("The load file %1 cannot be read: %2. The built-in set-up of %3 is used.")
                              .arg(shown(found), error, key)});
@@ -139,16 +151,17 @@ void readAircraftCfg(LoadState& st, const QString& key, Problems& problems)
         problems.append(problem);
         return;
     }
-    const forms::NativePath path = forms::findFile(dir, kCfgName);
+    // Read first: what cannot be read (a device in its place, say) is not copied either.
+    forms::NativePath path;
+    QByteArray data;
+    QString error;
+    const bool read = forms::readFoundFile(dir, kCfgName, &path, &data, &error);
     if (path.isEmpty()) {
         const QString wanted = shown(forms::joinPath(dir, kCfgName));
         problems.append({wanted, 0, QStringLiteral("%1 is not there").arg(wanted) + unwritten});
         return;
     }
-    // Read first: what cannot be read (a device in its place, say) is not copied either.
-    QByteArray data;
-    QString error;
-    if (!forms::readWholeFile(path, &data, &error)) {
+    if (!read) {
         problems.append({shown(path), 0, QStringLiteral("%1 cannot be read: %2").arg(shown(path), error) + unwritten});
         return;
     }
@@ -166,8 +179,10 @@ void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date
         problems.append(problem);
         return;
     }
-    const forms::NativePath found = forms::findFile(dir, kCfgName);
-    const forms::NativePath path = found.isEmpty() ? forms::joinPath(dir, kCfgName) : found;
+    forms::FoundFile file = forms::lookUpFile(dir, kCfgName);
+    if (file.path.isEmpty())
+        file.path = forms::joinPath(dir, kCfgName);
+    const forms::NativePath& path = file.path;
     // An empty buffer means the last load could not read the file: writing it would
     // leave a bare section in place of the aircraft's settings.
     if (st.cfg.cfgLineCount == 0) {
@@ -181,9 +196,10 @@ void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date
                              .arg(shown(path), QLatin1String(kBackupName))});
         return;
     }
-    const QByteArray text = cfgFileText(st.cfg, generatedSection(st, key, date));
+    const QByteArray section = sectionText(generatedSection(st, key, date));
+    QByteArray scratch;
     QString error;
-    if (!forms::writeWholeFile(path, text, &error))
+    if (!forms::writeWholeFile(file, cfgFilePieces(st.cfg, section, &scratch), &error))
         problems.append({shown(path), 0,
                          QStringLiteral("%1 cannot be written: %2. The file is unchanged.").arg(shown(path), error)});
 }
@@ -210,7 +226,7 @@ Problems writeConfiguration(const LoadState& st, const QString& typeKey, const Q
     writeAircraftCfg(st, typeKey, date, problems);
     // The load file is the tool's own record; it is kept even when the simulator's file
     // could not be written.
-    writeLoadFile(st, loadFilePath(typeKey), problems);
+    writeLoadFile(st, loadFile(typeKey), problems);
     return problems;
 }
 

@@ -7,8 +7,10 @@
 #include <QByteArrayView>
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -40,36 +42,26 @@ forms::ShortestText roundedText(float v, int decimals)
 
 // A name goes in double quotes. One that holds a quote was read from a field without
 // them, so it holds no comma and no blanks at its ends, and goes back that way: in
-// quotes, the reader would end it at its own quote.
-void putName(QByteArray& out, const QString& name)
+// quotes, the reader would end it at its own quote. Written at `to`, with room for the
+// name and its quotes; returns the end.
+char* putName(char* to, const QString& name)
 {
     const bool quoted = !name.contains(QLatin1Char('"'));
     if (quoted)
-        out += '"';
+        *to++ = '"';
     // One byte a character, as it is read back: a name from a hand-edited file in a
     // one-byte code page comes back unchanged; what Latin-1 lacks becomes "?".
-    const qsizetype at = out.size();
-    out.resize(at + name.size());
-    char* to = out.data() + at;
     for (const QChar c : name)
         *to++ = c.unicode() > 0xff ? '?' : static_cast<char>(c.unicode());
     if (quoted)
-        out += '"';
+        *to++ = '"';
+    return to;
 }
 
 // The file is one byte a character: blanks are those of its characters as text.
 bool isBlank(char c)
 {
     return QChar::isSpace(static_cast<uchar>(c));
-}
-
-QByteArrayView trimmedBytes(QByteArrayView v)
-{
-    while (!v.isEmpty() && isBlank(v.front()))
-        v = v.sliced(1);
-    while (!v.isEmpty() && isBlank(v.back()))
-        v.chop(1);
-    return v;
 }
 
 QString latin1Text(QByteArrayView v)
@@ -95,50 +87,55 @@ struct Fields {
 // commas. Blanks around a field are dropped.
 bool splitFields(QByteArrayView line, Fields* fields)
 {
-    *fields = Fields{};
-    if (trimmedBytes(line).isEmpty())
-        return true;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
+    fields->count = 0;
+    const char* const end = line.data() + line.size();
+    const char* at = line.data();
+    const auto skipBlanks = [&at, end] {
+        while (at < end && isBlank(*at))
+            ++at;
+    };
+    const auto find = [end](const char* from, char c) {
+        if (from >= end)
+            return end;
+        const auto* found = static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+        return found ? found : end;
+    };
+    skipBlanks();
+    if (at == end)
+        return true; // a blank line has no field
     for (;;) {
-        while (i < n && isBlank(line[i]))
-            ++i;
         Field f;
-        if (i < n && line[i] == '"') {
-            const qsizetype close = line.indexOf('"', i + 1);
-            if (close < 0)
+        if (at < end && *at == '"') {
+            const char* const close = find(at + 1, '"');
+            if (close == end)
                 return false;
-            f.text = line.sliced(i + 1, close - i - 1);
+            f.text = QByteArrayView(at + 1, close);
             f.quoted = true;
-            i = close + 1;
-            while (i < n && isBlank(line[i]))
-                ++i;
-            if (i < n && line[i] != ',')
+            at = close + 1;
+            skipBlanks();
+            if (at < end && *at != ',')
                 return false;
         } else {
-            const qsizetype comma = line.indexOf(',', i);
-            const qsizetype end = comma < 0 ? n : comma;
-            f.text = trimmedBytes(line.sliced(i, end - i));
-            i = end;
+            const char* const comma = find(at, ',');
+            const char* last = comma;
+            while (last > at && isBlank(last[-1]))
+                --last;
+            f.text = QByteArrayView(at, last);
+            at = comma;
         }
         if (fields->count < kMaxFields)
             fields->kept[static_cast<std::size_t>(fields->count)] = f;
         ++fields->count;
-        if (i >= n)
+        if (at >= end)
             return true;
-        ++i; // the comma
+        ++at; // the comma
+        skipBlanks();
     }
 }
 
-// A number field read as the text it is, without a string of its own when it is short.
 std::optional<double> numberField(QByteArrayView bytes)
 {
-    std::array<QChar, 64> chars{};
-    if (bytes.size() > static_cast<qsizetype>(chars.size()))
-        return forms::parseNumberField(latin1Text(bytes));
-    for (qsizetype k = 0; k < bytes.size(); ++k)
-        chars[static_cast<std::size_t>(k)] = QChar(static_cast<uchar>(bytes[k]));
-    return forms::parseNumberField(QStringView(chars.data(), bytes.size()));
+    return forms::parseNumberField(QLatin1String(bytes.data(), bytes.size()));
 }
 
 class Reader {
@@ -146,19 +143,16 @@ public:
     explicit Reader(const QByteArray& text)
     {
         // Lines end in CR LF as written; a bare LF from a hand edit is accepted too.
-        const QByteArrayView all(text);
-        std::size_t count = 1;
-        for (qsizetype at = all.indexOf('\n'); at >= 0; at = all.indexOf('\n', at + 1))
-            ++count;
-        lines_.reserve(count);
-        qsizetype at = 0;
+        const char* at = text.constData();
+        const char* const end = at + text.size();
+        lines_.reserve(static_cast<std::size_t>(std::count(at, end, '\n')) + 1);
         for (;;) {
-            const qsizetype newline = all.indexOf('\n', at);
-            QByteArrayView l = all.sliced(at, (newline < 0 ? all.size() : newline) - at);
+            const auto* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            QByteArrayView l(at, newline ? newline : end);
             if (l.endsWith('\r'))
                 l.chop(1);
             lines_.push_back(l);
-            if (newline < 0)
+            if (!newline)
                 break;
             at = newline + 1;
         }
@@ -243,20 +237,34 @@ QByteArray loadFileText(const LoadState& st)
     const AircraftLimits& lim = st.limits;
     const StationLayout& lay = st.layout;
     const StationTable& s = st.stations;
-    const char* const crlf = "\r\n";
+    const int n = std::clamp(lay.typeStationCount(), 0, kStationSlots);
 
-    QByteArray out;
-    const int n = std::min(lay.typeStationCount(), kStationSlots);
-    out.reserve(64 * (std::max(n, 0) + 2));
-    auto fields = [&out, crlf](std::initializer_list<QLatin1String> values) {
+    // Written in place; before each line there is room made for the longest text its
+    // fields can have.
+    constexpr qsizetype kNumberRoom = 64 + 2; // a number and its comma or line end
+    QByteArray out(64 * (n + 2) + 2 * kCountFields * kNumberRoom, Qt::Uninitialized);
+    char* at = out.data();
+    const auto makeRoom = [&out, &at](qsizetype needed) {
+        const qsizetype used = at - out.constData();
+        if (out.size() - used < needed) {
+            out.resize(std::max(2 * out.size(), used + needed));
+            at = out.data() + used;
+        }
+    };
+    const auto put = [&at](QLatin1String text) {
+        std::memcpy(at, text.data(), static_cast<std::size_t>(text.size()));
+        at += text.size();
+    };
+    const auto fields = [&](std::initializer_list<QLatin1String> values) {
         bool first = true;
         for (const QLatin1String& v : values) {
             if (!first)
-                out += ',';
-            out.append(v.data(), v.size());
+                *at++ = ',';
+            put(v);
             first = false;
         }
-        out += crlf;
+        *at++ = '\r';
+        *at++ = '\n';
     };
     fields({numberText(lay.stationCount).text(), numberText(lim.maxTakeoffWeight).text(), numberText(lim.maxLandingWeight).text(),
             numberText(lim.basicOperatingWeight).text(), numberText(lim.maxZeroFuelWeight).text(),
@@ -266,11 +274,13 @@ QByteArray loadFileText(const LoadState& st)
             numberText(lay.classSeats3).text()});
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        putName(out, s.stationName[k]);
-        out += ',';
+        makeRoom(s.stationName[k].size() + 3 + (kStationFields - 1) * kNumberRoom);
+        at = putName(at, s.stationName[k]);
+        *at++ = ',';
         fields({roundedText(s.stationArm[k], 3).text(), roundedText(s.stationLateral[k], 3).text(),
                 roundedText(s.stationVertical[k], 3).text(), roundedText(s.stationWeight[k], 1).text()});
     }
+    out.truncate(at - out.constData());
     return out;
 }
 

@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace stavell {
 
@@ -78,16 +81,81 @@ struct Settings {
     std::optional<QByteArray> simFolderLine{}; // the settings file's first line, kept as an entry's
 };
 
+// aircraft.cfg's lines without their line ends (CR LF or LF), read off the file's bytes
+// as they are asked for: a file of thousands of lines is held as the one block it was
+// read into, not as a line list. Lines added after the file's own come last.
+class CfgLines {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = QByteArray;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = QByteArray;
+
+        const_iterator() = default;
+        // A view into the held file, valid while the lines are.
+        QByteArray operator*() const;
+        const_iterator& operator++();
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++*this;
+            return old;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
+
+    private:
+        friend class CfgLines;
+        const_iterator(const CfgLines* lines, qsizetype index, qsizetype at)
+            : lines_(lines)
+            , index_(index)
+            , at_(at)
+        {
+        }
+        const CfgLines* lines_ = nullptr;
+        qsizetype index_ = 0;
+        qsizetype at_ = 0; // where the line starts in the file
+    };
+
+    CfgLines() = default;
+    CfgLines(QByteArray file, qsizetype fileLines, QList<QByteArray> added)
+        : file_(std::move(file))
+        , fileLines_(fileLines)
+        , added_(std::move(added))
+    {
+    }
+
+    const QByteArray& file() const { return file_; }
+    qsizetype size() const { return fileLines_ + added_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    QByteArray back() const;
+    const_iterator begin() const { return const_iterator(this, 0, 0); }
+    const_iterator end() const { return const_iterator(this, size(), file_.size()); }
+
+    friend bool operator==(const CfgLines& a, const CfgLines& b);
+
+private:
+    QByteArray file_;
+    qsizetype fileLines_ = 0;
+    QList<QByteArray> added_;
+};
+
 // The chosen aircraft's aircraft.cfg in memory, each line as the bytes it has on disk
 // without its line end, so text in any encoding goes back unchanged.
 struct CfgBuffer {
-    QList<QByteArray> cfgLines;
+    CfgLines cfgLines;
     int cfgLineCount = 0;
     float sectionLineCount = 0;
-    // The file as read, kept while lines may be views into it rather than copies.
-    QByteArray cfgBytes;
-    // The line of the first header, found or appended, so a save need not look again.
-    int sectionStart = -1;
+    // Where the section lies in the file: the lines after its header start at byte
+    // sectionBody, the lines kept after it at sectionEnd; both the file's size when it
+    // has none.
+    qsizetype sectionBody = 0;
+    qsizetype sectionEnd = 0;
+    // Every line of the file ends in CR LF, the last one too: its bytes outside the
+    // section are then what a save writes.
+    bool crLfOnly = false;
 };
 
 // Everything more than one window touches. One instance for the run, zero-filled.

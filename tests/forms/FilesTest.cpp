@@ -260,3 +260,121 @@ TEST(Files, NamesThatAreNoUtf8AreFoundByTheirBytes)
     ::unlink(cfg.bytes().constData());
     ::rmdir(joinPath(base, "Aircraft/" + latin).bytes().constData());
 }
+
+TEST(Files, ResolveFolderTellsAMissingBaseFromAMissingFolder)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    ASSERT_TRUE(dir.mkpath("sim/Aircraft/Jet"));
+    writeBytes(dir.filePath("sim/Aircraft/file"), "x");
+    ASSERT_TRUE(QFile::link("Jet", dir.filePath("sim/Aircraft/linked")));
+    ASSERT_TRUE(QFile::link("file", dir.filePath("sim/Aircraft/linkedFile")));
+    ASSERT_TRUE(QFile::link("gone", dir.filePath("sim/Aircraft/dangling")));
+    const NativePath sim = NativePath::fromText(dir.filePath("sim"));
+    struct Case {
+        const char* what;
+        NativePath base;
+        QList<QByteArray> components;
+        const char* found; // under sim, or nullptr
+        bool baseMissing;
+    };
+    const Case cases[] = {
+        {"exact names", sim, {"Aircraft", "Jet"}, "Aircraft/Jet", false},
+        {"other letter case", sim, {"aircraft", "JET"}, "Aircraft/Jet", false},
+        {"no components", sim, {}, "", false},
+        {"a link to a folder", sim, {"aircraft", "linked"}, "Aircraft/linked", false},
+        {"a file", sim, {"aircraft", "file"}, nullptr, false},
+        {"a link to a file", sim, {"aircraft", "LINKEDFILE"}, nullptr, false},
+        {"a dangling link", sim, {"aircraft", "dangling"}, nullptr, false},
+        // Spelt as on disk, each is found by one look-up of the whole path.
+        {"a link to a folder as spelt", sim, {"Aircraft", "linked"}, "Aircraft/linked", false},
+        {"a file as spelt", sim, {"Aircraft/file"}, nullptr, false},
+        {"a link to a file as spelt", sim, {"Aircraft", "linkedFile"}, nullptr, false},
+        {"a dangling link as spelt", sim, {"Aircraft", "dangling"}, nullptr, false},
+        {"a base that is a file, as spelt", joinPath(sim, "Aircraft/file"), {"x"}, nullptr, true},
+        {"a missing folder", sim, {"aircraft", "Prop"}, nullptr, false},
+        {"a missing base", joinPath(sim, "gone"), {"aircraft"}, nullptr, true},
+        {"a base that is a file", joinPath(sim, "Aircraft/file"), {}, nullptr, true},
+        {"no base", NativePath(), {"aircraft"}, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool baseMissing = !c.baseMissing;
+        const NativePath got = resolveFolder(c.base, c.components, &baseMissing);
+        EXPECT_EQ(baseMissing, c.baseMissing);
+        if (c.found) {
+            EXPECT_EQ(got, *c.found ? joinPath(sim, c.found) : sim);
+        } else {
+            EXPECT_TRUE(got.isEmpty()) << got.bytes().toStdString();
+        }
+    }
+}
+
+TEST(Files, FoundFilesAreReadAndWrittenAsFindFileAndTheWholeFileCallsWould)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    const NativePath folder = NativePath::fromText(tmp.path());
+    writeBytes(dir.filePath("plain.cfg"), "plain");
+    QFile::setPermissions(dir.filePath("plain.cfg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions ownerWritesGroupReads = QFile::permissions(dir.filePath("plain.cfg"));
+    writeBytes(dir.filePath("Upper.CFG"), "upper");
+    writeBytes(dir.filePath("real.cfg"), "real");
+    ASSERT_TRUE(QFile::link("real.cfg", dir.filePath("link.cfg")));
+    ASSERT_TRUE(QFile::link("gone.cfg", dir.filePath("dangling.cfg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.cfg")).constData(), 0644), 0); // no writer: would block
+    ASSERT_TRUE(dir.mkdir("folder.cfg"));
+    struct Case {
+        const char* name;
+        const char* found; // the name on disk, or nullptr
+        const char* data;  // what reads, or nullptr when it cannot be read
+        bool regular;      // a regular file itself
+    };
+    const Case cases[] = {
+        {"plain.cfg", "plain.cfg", "plain", true},   {"upper.cfg", "Upper.CFG", "upper", false},
+        {"link.cfg", "link.cfg", "real", false},     {"dangling.cfg", "dangling.cfg", nullptr, false},
+        {"pipe.cfg", "pipe.cfg", nullptr, false},    {"folder.cfg", nullptr, nullptr, false},
+        {"missing.cfg", nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FoundFile looked = lookUpFile(folder, c.name);
+        EXPECT_EQ(looked.path, findFile(folder, c.name));
+        EXPECT_EQ(looked.path.isEmpty(), c.found == nullptr);
+        if (c.found) {
+            EXPECT_EQ(looked.path, joinPath(folder, c.found));
+        }
+        EXPECT_EQ(looked.regular, c.regular);
+
+        NativePath found;
+        QByteArray data = "untouched";
+        QString error;
+        const bool read = readFoundFile(folder, c.name, &found, &data, &error);
+        EXPECT_EQ(found, looked.path);
+        EXPECT_EQ(read, c.data != nullptr || c.found == nullptr);
+        EXPECT_EQ(data, QByteArray(c.data ? c.data : "untouched"));
+        EXPECT_EQ(error.isEmpty(), read);
+    }
+    EXPECT_EQ(lookUpFile(folder, "plain.cfg").permissions, 0640u);
+
+    // Written through what was found: the permissions and the link stay, and what is
+    // no regular file is refused, not replaced.
+    for (const char* name : {"plain.cfg", "link.cfg", "pipe.cfg", "dangling.cfg"}) {
+        SCOPED_TRACE(name);
+        QString error;
+        const bool written = writeWholeFile(lookUpFile(folder, name), {"new ", "text"}, &error);
+        EXPECT_EQ(written, QByteArray(name) == "plain.cfg" || QByteArray(name) == "link.cfg") << error.toStdString();
+    }
+    EXPECT_EQ(readBytes(dir.filePath("plain.cfg")), QByteArray("new text"));
+    EXPECT_EQ(QFile::permissions(dir.filePath("plain.cfg")), ownerWritesGroupReads);
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.cfg")).isSymLink());
+    EXPECT_EQ(readBytes(dir.filePath("real.cfg")), QByteArray("new text"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("dangling.cfg")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone.cfg")));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("pipe.cfg")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 7); // no leftovers
+}

@@ -320,3 +320,89 @@ TEST(Numbers, ShortestTextIsPlainDecimalThatReadsBack)
         EXPECT_EQ(static_cast<float>(*back), v) << text.toStdString();
     }
 }
+
+TEST(Numbers, ShortestTextOfEverySingleIsTheShortestThatReadsBack)
+{
+    // The general search: the shortest fixed-point text that reads back to the single.
+    const auto general = [](float v) {
+        std::array<char, 64> chars{};
+        const auto end = std::to_chars(chars.data(), chars.data() + chars.size(), v, std::chars_format::fixed).ptr;
+        const std::string text(chars.data(), end);
+        return text == "-0" ? std::string("0") : text;
+    };
+    std::vector<float> values;
+    for (int k = -20000; k <= 20000; ++k) {
+        values.push_back(static_cast<float>(k) / 1000.0f); // thousandths, as the load file's positions
+        values.push_back(static_cast<float>(k) * 0.1f);
+        values.push_back(static_cast<float>(k) / 8.0f);
+    }
+    for (const float edge : {16384.0f, 8192.0f, 16777216.0f, 1e-3f, 5e-4f, 123.456f, 16383.999f, 8191.999f}) {
+        float v = edge;
+        for (int step = 0; step < 40; ++step, v = std::nextafter(v, 0.0f)) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+        v = edge;
+        for (int step = 0; step < 40; ++step, v = std::nextafter(v, 1e30f))
+            values.push_back(v);
+    }
+    std::uint32_t bits = 0x9E3779B9u;
+    for (int i = 0; i < 100000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 17;
+        bits ^= bits << 5;
+        float v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(std::fmod(v, 40000.0f));
+    }
+    for (const float v : values)
+        ASSERT_EQ(shortestText(v).toStdString(), general(v)) << std::setprecision(9) << v;
+}
+
+TEST(Numbers, PlainDecimalFieldsReadAsTheNearestDouble)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"007.50", 7.5},   {"-0.000", 0.0},   {"+.5", 0.5},   {"5.", 5},         {".", std::nullopt},
+        {"-", std::nullopt}, {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0}, {"0.0000000000000000000001", 1e-22},
+        {"0.00000000000000000000001", 1e-23}, {"1e1", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const std::optional<double> got :
+             {parseNumberField(QString::fromLatin1(c.text)), parseNumberField(QLatin1String(c.text))}) {
+            ASSERT_EQ(got.has_value(), c.value.has_value());
+            if (c.value) {
+                EXPECT_EQ(*got, *c.value);
+                EXPECT_FALSE(std::signbit(*got) && *got == 0);
+            }
+        }
+    }
+    // Any sign, digits and point: the double nearest the decimal, as strtod reads it.
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    auto next = [&] {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        return bits;
+    };
+    for (int i = 0; i < 50000; ++i) {
+        std::string text = next() % 3 == 0 ? "-" : "";
+        const int whole = static_cast<int>(next() % 9);
+        const int places = static_cast<int>(next() % 25);
+        for (int k = 0; k < whole; ++k)
+            text += static_cast<char>('0' + next() % 10);
+        if (places > 0 || whole == 0)
+            text += '.';
+        for (int k = 0; k < places || text.back() == '.'; ++k)
+            text += static_cast<char>('0' + next() % 10);
+        const double want = std::strtod(text.c_str(), nullptr);
+        const QString shown = QString::fromStdString(text);
+        const std::optional<double> got = parseNumberField(shown);
+        ASSERT_TRUE(got.has_value()) << text;
+        EXPECT_EQ(*got, want == 0 ? 0.0 : want) << text;
+        EXPECT_EQ(parseNumberField(QLatin1String(text.c_str())), got) << text;
+    }
+}

@@ -271,4 +271,29 @@ TEST(AircraftCfg, LongFileIsHeldWhole)
     EXPECT_EQ(cfgFileText(cfg, kSection), crlf(expected));
 }
 
+TEST(AircraftCfg, OneBareLineEndAnywhereInALongFileIsWrittenWithItsCr)
+{
+    // Lines of 7 to 12 bytes, so that the LF falls on every place in the blocks the
+    // line ends are counted in, and across the count's own limit of 255 blocks.
+    QList<QByteArray> lines;
+    for (int i = 0; i < 900; ++i)
+        lines << (i == 450 ? QByteArray("[WEIGHT_AND_BALANCE]") : QByteArray("k") + QByteArray::number(i * 7919 % 100000));
+    const QByteArray file = crlf(lines);
+    QList<QByteArray> expected = lines;
+    expected.insert(451, "generated 1");
+    expected.insert(452, "generated 2");
+    expected.remove(453, 449);
+    const QByteArray saved = crlf(expected);
+    for (qsizetype at = file.indexOf("\r\n"); at >= 0; at = file.indexOf("\r\n", at + 1)) {
+        QByteArray bare = file;
+        bare.remove(at, 1);
+        const CfgBuffer cfg = readCfgBuffer(bare);
+        ASSERT_EQ(cfg.cfgLineCount, 900) << "at " << at;
+        ASSERT_FLOAT_EQ(cfg.sectionLineCount, 450) << "at " << at;
+        ASSERT_EQ(cfgFileText(cfg, kSection), saved) << "at " << at;
+    }
+    EXPECT_EQ(cfgFileText(readCfgBuffer(file), kSection), saved);
+    EXPECT_EQ(cfgFileText(readCfgBuffer(file.chopped(2)), kSection), saved); // no line end at the end
+}
+
 } // namespace

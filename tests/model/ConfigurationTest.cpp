@@ -474,6 +474,75 @@ TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)
     EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"})); // no leftovers
 }
 
+TEST_F(ConfigurationTest, ChangesOnDiskBetweenLoadAndSaveAreNoticedByTheSave)
+{
+    const QString other = aircraftDir + "/other.cfg";
+    const auto isPipe = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* refused; // what the one message names, or nullptr when all is written
+        std::function<bool()> after;
+    };
+    const Case cases[] = {
+        {"aircraft.cfg a pipe",
+         [&] {
+             QFile::remove(cfgPath);
+             ::mkfifo(QFile::encodeName(cfgPath).constData(), 0644);
+         },
+         "aircraft.cfg cannot be written: not a regular file", [&] { return isPipe(cfgPath); }},
+        {"aircraft.cfg a dangling link",
+         [&] {
+             QFile::remove(cfgPath);
+             QFile::link("gone.cfg", cfgPath);
+         },
+         "aircraft.cfg cannot be written: not a regular file",
+         [&] { return QFileInfo(cfgPath).isSymLink() && !QFileInfo::exists(aircraftDir + "/gone.cfg"); }},
+        {"aircraft.cfg a link to another file",
+         [&] {
+             QFile::remove(cfgPath);
+             writeBytes(other, original);
+             QFile::link("other.cfg", cfgPath);
+         },
+         nullptr,
+         [&] { return QFileInfo(cfgPath).isSymLink() && readBytes(other).contains("edited by Stavell 2.0 on 7 Mar 2024"); }},
+        {"the backup gone", [&] { QFile::remove(backupPath); }, "there is no backup",
+         [&] { return readBytes(cfgPath) == original; }},
+        {"the aircraft folder gone", [&] { QDir(sim + "/aircraft").rename("MyBeech", "Elsewhere"); },
+         "The aircraft folder", [&] { return !QFileInfo::exists(aircraftDir); }},
+        {"the load file a pipe",
+         [&] {
+             QFile::remove(loadFilePath);
+             ::mkfifo(QFile::encodeName(loadFilePath).constData(), 0644);
+         },
+         "cannot be written: not a regular file", [&] { return isPipe(loadFilePath); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(sim).removeRecursively();
+        QFile::remove(loadFilePath);
+        writeBytes(cfgPath, original);
+        load();
+        ASSERT_TRUE(QFileInfo::exists(backupPath));
+        messages.clear();
+
+        c.change();
+        state().stations.stationWeight[0] = 170;
+        EXPECT_EQ(save(), c.refused == nullptr);
+        if (c.refused) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(QLatin1String(c.refused))) << messages[0].toStdString();
+        }
+        EXPECT_TRUE(c.after());
+        for (const QString& entry : aircraftFolderEntries()) // no temporary file left
+            EXPECT_TRUE(entry == "aircraft.cfg" || entry == "aircraft.cfg.bak" || entry == "other.cfg")
+                << entry.toStdString();
+    }
+}
+
 TEST_F(ConfigurationTest, LastMatchingSettingsEntryWins)
 {
     writeBytes(sim + "/aircraft/Other/aircraft.cfg", original);
