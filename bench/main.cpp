@@ -1,4 +1,5 @@
 #include "StartUp.h"
+#include "XWindow.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const int code = bench::runStartUpChild(argc, argv); code >= 0)
+        return code;
+    if (const int code = bench::runXWindowChild(argc, argv); code >= 0)
         return code;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -4,14 +4,17 @@
 
 #include "Files.h"
 
+#include <QBackingStore>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace forms {
 namespace {
@@ -203,12 +206,53 @@ void PictureBox::changed()
 {
     if (repaintAsked_)
         return;
+    if (inMovement_) {
+        changedInMovement_ = true;
+        return;
+    }
     repaintAsked_ = true;
     // A region kept for the whole widget is handed on as it is; a rectangle would
     // become a new region at every request.
     if (wholeWidget_.boundingRect() != rect())
         wholeWidget_ = QRegion(rect());
     update(wholeWidget_);
+}
+
+void PictureBox::askRepaintOfChanges()
+{
+    if (repaintAsked_)
+        return;
+    if (pendingBackground_ || shown_.isNull() || shown_.size() != image_.size() || !isVisible()) {
+        changed();
+        return;
+    }
+    // Whole rows are compared first; in the rows that differ, the first and last pixel
+    // that does.
+    const int w = image_.width();
+    const auto rowBytes = static_cast<std::size_t>(w) * sizeof(QRgb);
+    int top = -1;
+    int bottom = -1;
+    int left = w;
+    int right = -1;
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* now = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        const auto* was = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
+        if (std::memcmp(now, was, rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x = 0;
+        while (x < left && now[x] == was[x])
+            ++x;
+        left = std::min(left, x);
+        x = w - 1;
+        while (x > right && now[x] == was[x])
+            --x;
+        right = std::max(right, x);
+    }
+    if (top >= 0)
+        update(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void PictureBox::fontChanged()
@@ -760,13 +804,54 @@ int PictureBox::pixel(double xTwips, double yTwips) const
     return fromQColor(QColor(image_.pixel(x, y)));
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove || inMovement_)
+        return QWidget::event(event);
+    // A movement draws the picture anew; most of it comes out as it was.
+    inMovement_ = true;
+    const bool handled = QWidget::event(event);
+    inMovement_ = false;
+    if (std::exchange(changedInMovement_, false))
+        askRepaintOfChanges();
+    return handled;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     paintPendingBackground();
     repaintAsked_ = false;
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColor));
     p.drawImage(0, 0, image_);
+    rememberShown(*event);
+}
+
+void PictureBox::rememberShown(const QPaintEvent& event)
+{
+    // Only a paint onto the window's own store is what the window shows; grab() and
+    // render() paint elsewhere.
+    QBackingStore* store = backingStore();
+    if (!store || redirected(nullptr) != store->paintDevice())
+        return;
+    const QRect all = image_.rect();
+    if (shown_.size() != image_.size() || shown_.format() != image_.format()) {
+        const QRegion& painted = event.region();
+        if (painted.rectCount() != 1 || !painted.boundingRect().contains(all)) {
+            shown_ = QImage();
+            return;
+        }
+        shown_ = QImage(image_.size(), image_.format());
+    }
+    for (const QRect& r : event.region()) {
+        const QRect part = r & all;
+        if (part.isEmpty())
+            continue;
+        const auto offset = static_cast<std::size_t>(part.left()) * sizeof(QRgb);
+        const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(shown_.scanLine(y) + offset, image_.constScanLine(y) + offset, bytes);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

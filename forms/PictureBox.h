@@ -141,6 +141,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -163,7 +164,12 @@ private:
     QPainter& painter();
     void endPainting() const;
     // One repaint of the widget is asked for per burst of drawing; paintEvent ends it.
+    // While a pointer movement is handled the request waits for the end of the
+    // movement, and then covers only the pixels that differ from what is shown.
     void changed();
+    void askRepaintOfChanges();
+    // Keeps a copy of what the window shows of the picture, from what was painted.
+    void rememberShown(const QPaintEvent& event);
     void fontChanged();
     const QFontMetrics& metrics() const;
     // Pens and brushes by colour, as the drawing calls want them, made once.
@@ -214,6 +220,10 @@ private:
     mutable bool fontOnPainter_ = false;
     bool repaintAsked_ = false;
     QRegion wholeWidget_;
+    bool inMovement_ = false;
+    bool changedInMovement_ = false;
+    // The picture as last painted onto the window; null until a paint covered it all.
+    QImage shown_;
     mutable std::optional<QFontMetrics> metrics_;
 
     template <typename Tool>

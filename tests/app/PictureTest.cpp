@@ -4,11 +4,19 @@
 #include "freighter/FreighterWindow.h"
 #include "jets/JetWindow.h"
 #include "model/Catalogue.h"
+#include "model/LoadState.h"
+#include "regional/Crj200.h"
 
+#include <QAction>
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
+#include <functional>
 
 namespace stavell::apptest {
 namespace {
@@ -63,6 +71,61 @@ TEST_F(PictureTest, TheJetAndFreighterWindowsSmallerBoxesLeaveOutOnlySkyAndGroun
                 if (x >= box->width() || y >= box->height())
                     drawn += !near(picture.pixelColor(x, y), sky) && !near(picture.pixelColor(x, y), ground);
         EXPECT_EQ(drawn, 0);
+    }
+}
+
+// What the window shows, from its store on the screen.
+QImage shownOf(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(PictureTest, AfterMovementsOverAFullPlanTheWindowShowsWhatAFullRepaintShows)
+{
+    struct Case {
+        const char* key;
+        std::function<forms::PictureBox*(LoadWindow&)> plan;
+        std::function<QAction*(LoadWindow&)> heavyLoad;
+    };
+    const Case cases[] = {
+        {"B767-300ER", [](LoadWindow& w) { return static_cast<jets::JetWindow&>(w).Picture1; },
+         [](LoadWindow& w) { return static_cast<jets::JetWindow&>(w).mnuheav; }},
+        {"DC-10-30F", [](LoadWindow& w) { return static_cast<freighter::FreighterWindow&>(w).Picture1; },
+         [](LoadWindow& w) { return static_cast<freighter::FreighterWindow&>(w).mnuheav; }},
+        {"CRJ-200ER", [](LoadWindow& w) { return static_cast<regional::CRJ200&>(w).Picture2; },
+         [](LoadWindow& w) { return static_cast<regional::CRJ200&>(w).mnuheav; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        LoadWindow& window = adjust(QLatin1String(c.key));
+        forms::PictureBox& plan = *c.plan(window);
+        c.heavyLoad(window)->trigger();
+        QCoreApplication::processEvents();
+
+        // Loaded stations' plot points, where a hover box opens.
+        const auto& st = state().stations;
+        std::vector<QPoint> loaded;
+        for (int i = 0; i < state().layout.typeStationCount(); ++i) {
+            const QPoint at(qRound(st.stationPlotX[static_cast<std::size_t>(i)] / 15.0),
+                            qRound(st.stationPlotY[static_cast<std::size_t>(i)] / 15.0));
+            if (st.stationWeight[static_cast<std::size_t>(i)] > 0 && plan.rect().contains(at))
+                loaded.push_back(at);
+        }
+        ASSERT_GE(loaded.size(), 2u);
+        const QPoint moves[] = {loaded.front(), loaded.front() + QPoint(1, 0), loaded.back(), QPoint(1, 1),
+                                loaded.front()};
+        for (const QPoint& at : moves) {
+            SCOPED_TRACE(QStringLiteral("pointer at %1, %2").arg(at.x()).arg(at.y()).toStdString());
+            QTest::mouseMove(window.windowHandle(), plan.mapTo(&window, at));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QImage shown = shownOf(window);
+            const QRect planArea(plan.mapTo(&window, QPoint(0, 0)), plan.size());
+            EXPECT_EQ(shown.copy(planArea), plan.image().convertToFormat(QImage::Format_RGB32));
+            window.repaint();
+            EXPECT_EQ(shown, shownOf(window));
+        }
+        close(window);
     }
 }
 
