@@ -21,7 +21,7 @@ void startProgram()
     MainWindow& main = form1();
     main.Form_Load();
     main.show();
-    if (configureWindowShown()) {
+    if (configureWindowLoaded() && Form4().isVisible()) {
         Form4().raise();
         Form4().activateWindow();
     }

@@ -17,12 +17,14 @@
 #include "forms/Numbers.h"
 #include "forms/PictureBox.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -126,21 +128,33 @@ void MainWindow::Form_Load()
 {
     const UserAction action;
     const QScopedValueRollback loading(loading_, true);
-    // First use: made hidden, its own load finding no entries yet. While nothing shows
-    // it, it stays a draft.
-    startConfigure().clearLists();
+    ConfigureWindow& configure = Form4(); // first use: created hidden, finds no entries yet
+    lists::clear(configure.Combo1);
+    lists::clear(configure.Combo2);
 
     Settings& settings = state().settings;
     loadini(settings.aircraftCount);
 
-    ConfigureControls& configure = configureControls();
     const int count = static_cast<int>(settings.aircraftCount);
-    for (int i = 0; i < count; ++i)
-        configure.addEntry(settings.entries[static_cast<std::size_t>(i)]);
-    configure.showActiveFolder();
+    for (int i = 0; i < count; ++i) {
+        const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
+        if (e.aircraftActive) {
+            lists::addItem(configure.Combo1, e.aircraftName);
+            lists::setListIndex(configure.Combo1, 0);
+            configure.Combo1_Click();
+        } else {
+            lists::addItem(configure.Combo2, e.aircraftName);
+            lists::setListIndex(configure.Combo2, 0);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];
+        if (e.aircraftName == configure.Combo1->currentText())
+            configure.Valid_dir->setText(e.aircraftFolder);
+    }
 
-    if (!configure.folderVerified())
-        Form4().show();
+    if (!configure.Check2->isChecked())
+        configure.show();
 
     selectFirstEntry();
     selectAircraft();
@@ -169,7 +183,7 @@ void MainWindow::loadini(float& count)
     // Setting the folder box runs its change handler, which writes the file back;
     // a file that was not read whole stays as it is until the user changes it.
     settingsFileHeld_ = content.problem.has_value();
-    configureControls().setSimFolderText(settings.simFolder);
+    Form4().simdir->setText(settings.simFolder);
     settingsFileHeld_ = false;
 
     selectFirstEntry();

@@ -5,13 +5,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
-#include <string>
 
 using namespace stavell;
 using stavell::testing::WorkingFolderTest;
@@ -37,75 +35,9 @@ void type(QLineEdit* box, const QString& text, const std::function<void(int type
     }
 }
 
-// A text as a failure message can show it.
-QString shown(const QString& text)
-{
-    return text.size() <= 80 ? text : QStringLiteral("<%1 characters>").arg(text.size());
-}
-
-// What the window holds and shows, control by control, a line each.
-std::string snapshot(const ConfigureWindow& w)
-{
-    QStringList out;
-    for (const QComboBox* list : {w.Combo1, w.Combo2})
-        out << items(list).join('|') << QString::number(list->currentIndex()) << list->currentText()
-            << list->lineEdit()->completer()->completionPrefix();
-    for (const QLineEdit* box : {w.Valid_dir, w.invalid_dir, w.simdir, w.Combo1->lineEdit(), w.Combo2->lineEdit()})
-        out << box->text() << QString::number(box->cursorPosition()) << QString::number(box->isModified())
-            << QString::number(box->isUndoAvailable());
-    out << QString::number(w.Check2->isChecked()) << QString::number(w.Command1->isVisibleTo(&w))
-        << QString::number(w.isVisible());
-    for (QString& line : out)
-        line = shown(line);
-    return out.join('\n').toStdString();
-}
-
 } // namespace
 
 class ConfigureWindowTest : public WorkingFolderTest {};
-
-// The start keeps the window a draft while nothing shows it; made from that draft, it
-// is the window a start that made it at once leaves, and so are the files and lists.
-TEST_F(ConfigureWindowTest, ADraftedWindowIsTheOneMadeAtOnce)
-{
-    makeSimulator();
-    for (const char* folder : {"beech", "dash8", "f757"})
-        makeAircraft(QLatin1String(folder));
-    const QString longName = QString(40000, QLatin1Char('B'));
-    struct Case { const char* name; QByteArray file; };
-    const QByteArray sim = simFolder().toUtf8();
-    const Case cases[] = {
-        {"active and available, a name twice",
-         sim + "\r\n5\r\nB757-200,missing\r\nDHC-8-300,dash8\r\nBeech 1900D,beech\r\nDHC-8-300,f757\r\n"
-               "MD-90-30,gone\r\n"},
-        {"none active", sim + "\r\n2\r\nB757-200,missing\r\nMD-90-30,gone\r\n"},
-        {"a name longer than a box holds", sim + "\r\n2\r\n" + longName.toUtf8() + ",beech\r\nB757-200,f757\r\n"},
-        {"a file not read whole", sim + "\r\n3\r\nDHC-8-300,dash8\r\n"},
-        {"the folder not verified", QByteArray("/nowhere\r\n1\r\nBeech 1900D,beech\r\n")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string seen[2];
-        QByteArray written[2];
-        std::string told[2];
-        for (const bool atOnce : {true, false}) {
-            destroyWindows();
-            resetState();
-            messages.clear();
-            writeFile(path(QStringLiteral("stavell.ini")), c.file);
-            if (atOnce)
-                Form4();
-            form1().Form_Load();
-            seen[atOnce] = snapshot(Form4()) + "\nmain list: " + shown(form1().Combo1->currentText()).toStdString()
-                           + "\nentries: " + std::to_string(state().settings.aircraftCount);
-            written[atOnce] = ini();
-            told[atOnce] = messages.join('\n').toStdString();
-        }
-        EXPECT_EQ(seen[false], seen[true]);
-        EXPECT_EQ(written[false], written[true]);
-        EXPECT_EQ(told[false], told[true]);
-    }
-}
 
 TEST_F(ConfigureWindowTest, TypingTheSimulatorFolderStoresItOnlyWhenItHoldsTheSimulator)
 {
