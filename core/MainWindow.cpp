@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -126,6 +127,7 @@ MainWindow::~MainWindow()
 void MainWindow::Form_Load()
 {
     const UserAction action;
+    const QScopedValueRollback loading(loading_, true);
     ConfigureWindow& configure = Form4(); // first use: created hidden, finds no entries yet
     lists::clear(configure.Combo1);
     lists::clear(configure.Combo2);
@@ -200,7 +202,9 @@ void MainWindow::selectFirstEntry()
 bool MainWindow::saveini(float count)
 {
     const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    const std::optional<Problem> problem = writeSettingsFile(state().settings, n);
+    // The start writes back the file it has just read: when that changes no byte, the
+    // synced write is spared.
+    const std::optional<Problem> problem = writeSettingsFile(state().settings, n, loading_);
     if (!problem)
         return true;
     report(*problem);

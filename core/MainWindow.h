@@ -86,6 +86,7 @@ private:
 
     QWidget* client_ = nullptr;
     bool settingsFileHeld_ = false;
+    bool loading_ = false; // in Form_Load
 };
 
 // Design fonts, falling back to look-alike families where a family is missing:

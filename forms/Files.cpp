@@ -417,10 +417,37 @@ NativePath walkPath(NativePath current, const QList<QByteArray>& components, boo
     return current;
 }
 
+// base/components... as written, when that is there: what the walk finds, with one
+// look-up in place of one for each part. `there` receives that look-up.
+bool writtenPath(const NativePath& base, const QList<QByteArray>& components, NativePath* written,
+                 struct stat* there)
+{
+    NativePath path(slashed(base.bytes()));
+    if (!usable(path))
+        return false;
+    bool parts = false;
+    for (const QByteArray& component : components) {
+        for (const QByteArray& piece : slashed(component).split('/')) {
+            if (!piece.isEmpty()) {
+                path = joinPath(path, piece);
+                parts = true;
+            }
+        }
+    }
+    if (!parts || !lstatOf(path, there))
+        return false;
+    *written = std::move(path);
+    return true;
+}
+
 } // namespace
 
 NativePath resolvePath(const NativePath& base, const QList<QByteArray>& components)
 {
+    NativePath written;
+    struct stat there {};
+    if (writtenPath(base, components, &written, &there))
+        return written;
     NativePath current(slashed(base.bytes()));
     if (!isFolder(current))
         return NativePath();
@@ -430,6 +457,13 @@ NativePath resolvePath(const NativePath& base, const QList<QByteArray>& componen
 
 NativePath resolveFolder(const NativePath& base, const QList<QByteArray>& components, bool* baseMissing)
 {
+    NativePath written;
+    struct stat there {};
+    if (writtenPath(base, components, &written, &there)) {
+        // The base was passed through as a folder on the way.
+        *baseMissing = false;
+        return S_ISDIR(there.st_mode) || isFolder(written) ? written : NativePath();
+    }
     NativePath current(slashed(base.bytes()));
     *baseMissing = !isFolder(current);
     if (*baseMissing)

@@ -437,8 +437,22 @@ QString pictureFile(const QString& path)
 bool PictureBox::loadPicture(const QString& path)
 {
     const QString found = pictureFile(path);
+    // The same bytes from the same file decode to the same picture: the aircraft choice
+    // loads the chosen type's picture again at every run, and decoding is most of it.
+    QByteArray bytes;
+    const bool read = !found.isEmpty() && readWholeFile(found, &bytes, nullptr);
+    if (read && !loaded_.picture.isNull() && found == loaded_.file && bytes == loaded_.bytes) {
+        setPicture(loaded_.picture);
+        return true;
+    }
     QImage picture;
     const bool ok = !found.isEmpty() && picture.load(found);
+    // Kept only when the file did not change while it was decoded.
+    QByteArray after;
+    if (ok && read && readWholeFile(found, &after, nullptr) && after == bytes)
+        loaded_ = {found, std::move(bytes), picture};
+    else
+        loaded_ = {};
     setPicture(ok ? picture : QImage());
     return ok;
 }

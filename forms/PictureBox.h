@@ -238,6 +238,14 @@ private:
     std::vector<DrawOp> ops_;
     mutable std::function<QImage()> pendingBackground_;
 
+    // The file loadPicture last decoded, its bytes and its picture.
+    struct LoadedPicture {
+        QString file;
+        QByteArray bytes;
+        QImage picture;
+    };
+    LoadedPicture loaded_;
+
     // Declared after image_, so it ends before the picture goes.
     mutable QPainter painter_;
     mutable bool fontOnPainter_ = false;

@@ -196,13 +196,17 @@ SettingsFileContent readSettingsFile()
     return parseSettings(data, path);
 }
 
-std::optional<Problem> writeSettingsFile(const Settings& settings, int count)
+std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bool keepSame)
 {
     const int n = std::clamp(count, 0, kSettingsSlots);
     const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
     const QString path = settingsFilePath();
+    const QByteArray text = settingsText(settings.simFolder, entries, settings.simFolderLine);
+    QByteArray onDisk;
+    if (keepSame && forms::readWholeFile(path, &onDisk, nullptr) && onDisk == text)
+        return std::nullopt;
     QString reason;
-    if (forms::writeWholeFile(path, settingsText(settings.simFolder, entries, settings.simFolderLine), &reason))
+    if (forms::writeWholeFile(path, text, &reason))
         return std::nullopt;
     const QString file = QDir::toNativeSeparators(path);
     return Problem{file, 0, QStringLiteral("Cannot write %1: %2").arg(file, reason)};

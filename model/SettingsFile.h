@@ -57,8 +57,9 @@ QString settingsFilePath();
 SettingsFileContent readSettingsFile();
 
 // Writes the settings file from the simulator folder and entries 0 .. count - 1; on
-// failure the old file stays.
-std::optional<Problem> writeSettingsFile(const Settings& settings, int count);
+// failure the old file stays. With `keepSame`, a file that already holds exactly those
+// bytes is left as it is.
+std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bool keepSame = false);
 
 // What loadini keeps of a file: the simulator folder when the file has one, and the
 // entries with their lines, each active when its folder holds aircraft.cfg. Slots after

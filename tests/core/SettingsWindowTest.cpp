@@ -152,3 +152,32 @@ TEST_F(SettingsFileInFolder, UnreadableFileIsReportedAndGivesNoEntries)
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot read ") + path(QStringLiteral("stavell.ini"))))
         << messages[0].toStdString();
 }
+
+TEST_F(SettingsFileInFolder, StartRewritesTheFileOnlyWhenItsBytesChange)
+{
+    makeSimulator();
+    makeAircraft(QStringLiteral("beech"));
+    const QByteArray written = simFolder().toUtf8() + "\r\n1\r\nBeech 1900D,beech\r\n";
+    struct Case { const char* name; QByteArray file; };
+    const Case cases[] = {
+        {"as the start writes it", written},
+        {"LF line ends", simFolder().toUtf8() + "\n1\nBeech 1900D,beech\n"},
+        {"a line past the entries", written + "left over\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        destroyWindows();
+        resetState();
+        writeFile(path(QStringLiteral("stavell.ini")), c.file);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("stavell.ini"))).constData(), &before), 0);
+
+        form1().Form_Load();
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("stavell.ini"))).constData(), &after), 0);
+        EXPECT_EQ(ini(), written);
+        // A replaced file is a new one beside the old: the same inode is the file left alone.
+        EXPECT_EQ(after.st_ino == before.st_ino, c.file == written);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}

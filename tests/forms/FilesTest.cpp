@@ -98,6 +98,7 @@ TEST(Files, ResolvePathComponentByComponent)
 
     struct Case { QStringList components; bool found; };
     const Case cases[] = {
+        {{"Aircraft", "B737_300", "Aircraft.cfg"}, true},
         {{"aircraft", "b737_300", "aircraft.cfg"}, true},
         {{"AIRCRAFT\\b737_300", "AIRCRAFT.CFG"}, true},
         {{"aircraft/B737_300/aircraft.cfg"}, true},
@@ -111,6 +112,10 @@ TEST(Files, ResolvePathComponentByComponent)
         EXPECT_EQ(!got.isEmpty(), c.found) << c.components.join('|').toStdString() << " -> " << got.toStdString();
     }
     EXPECT_EQ(readBytes(resolvePath(tmp.path(), {"aircraft", "b737_300", "aircraft.cfg"})), QByteArray("cfg"));
+    // Found as it is spelt on disk, whether asked for in that spelling or another.
+    const QString onDisk = dir.filePath("Aircraft/B737_300/Aircraft.cfg");
+    EXPECT_EQ(resolvePath(tmp.path(), {"Aircraft", "B737_300", "Aircraft.cfg"}), onDisk);
+    EXPECT_EQ(resolvePath(tmp.path(), {"Aircraft", "b737_300", "Aircraft.cfg"}), onDisk);
     EXPECT_TRUE(resolvePath(tmp.path() + "/gone", {"aircraft"}).isEmpty());
     EXPECT_TRUE(resolvePath(QString(), {"aircraft"}).isEmpty());
 }
@@ -282,6 +287,12 @@ TEST(Files, ResolveFolderTellsAMissingBaseFromAMissingFolder)
         {"a file", sim, {"aircraft", "file"}, nullptr, false},
         {"a link to a file", sim, {"aircraft", "LINKEDFILE"}, nullptr, false},
         {"a dangling link", sim, {"aircraft", "dangling"}, nullptr, false},
+        // Spelt as on disk, each is found by one look-up of the whole path.
+        {"a link to a folder as spelt", sim, {"Aircraft", "linked"}, "Aircraft/linked", false},
+        {"a file as spelt", sim, {"Aircraft/file"}, nullptr, false},
+        {"a link to a file as spelt", sim, {"Aircraft", "linkedFile"}, nullptr, false},
+        {"a dangling link as spelt", sim, {"Aircraft", "dangling"}, nullptr, false},
+        {"a base that is a file, as spelt", joinPath(sim, "Aircraft/file"), {"x"}, nullptr, true},
         {"a missing folder", sim, {"aircraft", "Prop"}, nullptr, false},
         {"a missing base", joinPath(sim, "gone"), {"aircraft"}, nullptr, true},
         {"a base that is a file", joinPath(sim, "Aircraft/file"), {}, nullptr, true},

@@ -447,6 +447,41 @@ TEST_F(PictureBoxTest, PicturesAreFoundWhateverTheLetterCase)
     EXPECT_EQ(colorAt(pic, 5, 1), kBlack);
 }
 
+TEST_F(PictureBoxTest, LoadingAgainShowsTheFileAsItIsNow)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString file = tmp.filePath("plane.png");
+    auto save = [&](int color) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(toQColor(color));
+        return picture.save(file);
+    };
+    struct Step { const char* what; int color; bool rewrite; bool remove; int shown; };
+    const Step steps[] = {
+        {"first load", kRed, true, false, kRed},
+        {"the same file again", kRed, false, false, kRed},
+        {"the file rewritten alike", kRed, true, false, kRed},
+        {"another picture under the name", kBlack, true, false, kBlack},
+        {"the file gone", kBlack, false, true, kWhite},
+        {"the file back", kBlack, true, false, kBlack},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.rewrite) {
+            ASSERT_TRUE(save(s.color));
+        }
+        if (s.remove) {
+            ASSERT_TRUE(QFile::remove(file));
+        }
+        pic.line(0, 15, 150, 15); // a drawing the load clears
+        EXPECT_EQ(pic.loadPicture(file), !s.remove);
+        EXPECT_EQ(colorAt(pic, 1, 1), s.shown);
+        EXPECT_EQ(colorAt(pic, 5, 1), kWhite);
+        ASSERT_EQ(pic.ops().size(), 1u);
+    }
+}
+
 TEST_F(PictureBoxTest, DrawingFarOutsideThePictureIsHarmless)
 {
     const float inf = std::numeric_limits<float>::infinity();
