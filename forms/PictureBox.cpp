@@ -172,6 +172,14 @@ int shiftCode(Qt::KeyboardModifiers mods)
     return code;
 }
 
+// The outline pen of every drawing call, and of the canvases shapes are learnt on.
+QPen outlinePenOf(const QColor& color)
+{
+    QPen pen(color, 0); // cosmetic: one pixel, both ends drawn
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -351,11 +359,7 @@ void PictureBox::forgetFonts()
 
 const QPen& PictureBox::outlinePen(int color)
 {
-    return byColour<QPen>(outlinePens_, color, [](int c) {
-        QPen pen(toQColor(c), 0); // cosmetic: one pixel, both ends drawn
-        pen.setCapStyle(Qt::SquareCap);
-        return pen;
-    });
+    return byColour<QPen>(outlinePens_, color, [](int c) { return outlinePenOf(toQColor(c)); });
 }
 
 const QPen& PictureBox::textPen(int color)
@@ -757,9 +761,7 @@ const PictureBox::LineShape* PictureBox::lineShape(int dx, int dy)
     {
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(QColor(ink), 0);
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
+        p.setPen(outlinePenOf(QColor(ink)));
         p.drawLine(from, from + QPoint(dx, dy));
     }
     for (int y = 0; y < canvas.height(); ++y) {
@@ -822,9 +824,7 @@ PictureBox::CircleShape& PictureBox::circleShape(int radius)
         canvas.fill(empty);
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(QColor(outline), 0);
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
+        p.setPen(outlinePenOf(QColor(outline)));
         p.setBrush(withFill ? QBrush(QColor(fill)) : QBrush(Qt::NoBrush));
         p.drawEllipse(centre, radius, radius);
         p.end();

@@ -44,6 +44,18 @@ TEST(Numbers, GeneratorStartsFromTheBasicRuntimeState)
 
 namespace {
 
+// The same pseudo-random values in every run, for the sweeps against the library's roads.
+struct XorShift {
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    std::uint64_t operator()()
+    {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        return bits;
+    }
+};
+
 // Restores the default locale when a test changes it.
 struct LocaleGuard {
     QLocale saved;
@@ -162,11 +174,9 @@ TEST(Numbers, WholeNumberTextIsTheExactRoundingOfEveryDouble)
                                   std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     // Random doubles over every magnitude, and halves around the weights shown.
-    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    XorShift next{0x9E3779B97F4A7C15u};
     for (int i = 0; i < 20000; ++i) {
-        bits ^= bits << 13;
-        bits ^= bits >> 7;
-        bits ^= bits << 17;
+        const std::uint64_t bits = next();
         double v = 0;
         std::memcpy(&v, &bits, sizeof v);
         values.push_back(v);
@@ -224,20 +234,14 @@ double exactHalfEven(double v, int decimals)
 // roundings decided on the exact value.
 TEST(Numbers, FixedTextsAndHalfEvenAreTheExactRoundingOfEveryDouble)
 {
-    std::uint64_t bits = 0x2545F4914F6CDD1Du;
-    auto next = [&] {
-        bits ^= bits << 13;
-        bits ^= bits >> 7;
-        bits ^= bits << 17;
-        return bits;
-    };
+    XorShift next;
     for (int i = 0; i < 20000; ++i) {
         const int decimals = static_cast<int>(next() % 5);
         const std::uint64_t r = next();
         double v = 0;
         switch (r % 4) {
         case 0: // any bit pattern
-            std::memcpy(&v, &bits, sizeof v);
+            std::memcpy(&v, &r, sizeof v);
             break;
         case 1: // a float, as the tables hold
             v = static_cast<double>(static_cast<float>(static_cast<std::int64_t>(r % 20000000) - 10000000) / 1024.0f);
@@ -381,13 +385,7 @@ TEST(Numbers, PlainDecimalFieldsReadAsTheNearestDouble)
         }
     }
     // Any sign, digits and point: the double nearest the decimal, as strtod reads it.
-    std::uint64_t bits = 0x2545F4914F6CDD1Du;
-    auto next = [&] {
-        bits ^= bits << 13;
-        bits ^= bits >> 7;
-        bits ^= bits << 17;
-        return bits;
-    };
+    XorShift next;
     for (int i = 0; i < 50000; ++i) {
         std::string text = next() % 3 == 0 ? "-" : "";
         const int whole = static_cast<int>(next() % 9);
