@@ -24,11 +24,6 @@ const QByteArray kDashes = QByteArrayLiteral("//                     -----------
 // What a save writes for the empty line and the header added to a file without them.
 constexpr char kAddedHeader[] = "\r\n[WEIGHT_AND_BALANCE]\r\n";
 
-bool startsSection(QByteArrayView line)
-{
-    return line.contains('[') && !isSectionHeader(line);
-}
-
 // Generated lines are one byte a character, like the load file their names come from:
 // what Latin-1 lacks becomes "?".
 void put(QByteArray& out, QLatin1String text)
@@ -178,15 +173,6 @@ bool isSectionHeader(QByteArrayView line)
         ++at;
     }
     return false;
-}
-
-int sectionLength(const QList<QByteArray>& lines)
-{
-    const auto start = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return isSectionHeader(l); });
-    if (start == lines.end())
-        return 0;
-    const auto end = std::find_if(start + 1, lines.end(), [](const QByteArray& l) { return startsSection(l); });
-    return static_cast<int>(end - start);
 }
 
 CfgBuffer readCfgBuffer(const QByteArray& fileData)

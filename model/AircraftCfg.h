@@ -18,10 +18,6 @@ bool isSectionHeader(QByteArrayView line);
 // none, an empty line and the header appended so that a save adds the section at the end.
 CfgBuffer readCfgBuffer(const QByteArray& fileData);
 
-// Lines of the first section, header and any header lines inside it included; 0 when
-// there is none.
-int sectionLength(const QList<QByteArray>& lines);
-
 // The comment's description of the cabin, from the class seat counts.
 QString configurationText(const StationLayout& layout);
 
