@@ -49,6 +49,12 @@ QByteArray slashed(QByteArray path)
     return path;
 }
 
+// The folder a file is looked up in: an empty one is the working folder.
+NativePath lookUpFolder(const NativePath& folder)
+{
+    return NativePath(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes()));
+}
+
 // Text of a name for comparing letter case: UTF-8 when it is, else one byte a character.
 QString nameText(const QByteArray& name)
 {
@@ -329,7 +335,7 @@ FoundFile lookUpFile(const NativePath& folder, const QByteArray& name)
     FoundFile found;
     if (name.isEmpty())
         return found;
-    const NativePath dir(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes()));
+    const NativePath dir = lookUpFolder(folder);
     NativePath exact = joinPath(dir, name);
     struct stat st {};
     if (lstatOf(exact, &st) && (S_ISREG(st.st_mode) || (S_ISLNK(st.st_mode) && isRegularFile(exact)))) {
@@ -360,7 +366,7 @@ bool readFoundFile(const NativePath& folder, const QByteArray& name, NativePath*
 {
     if (!name.isEmpty()) {
         // The usual case in one: a regular file under the exact name, opened and read.
-        NativePath exact = joinPath(NativePath(folder.isEmpty() ? QByteArray(".") : slashed(folder.bytes())), name);
+        NativePath exact = joinPath(lookUpFolder(folder), name);
         if (usable(exact)) {
             if (const int fd = openForReading(exact); fd >= 0) {
                 struct stat st {};
