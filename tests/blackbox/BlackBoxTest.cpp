@@ -11,6 +11,7 @@
 #include "forms/Dialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 #include "forms/PictureBox.h"
 #include "forms/Random.h"
 
@@ -22,7 +23,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,8 +80,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
         forms::setSecondsSource([] { return 37; });
         forms::setTodaySource([] { return QDate(2024, 3, 5); });
         testsupport::scriptPrompts(noAnswers_, prompts_); // every prompt cancelled
@@ -99,7 +97,6 @@ protected:
     {
         destroyWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(previous_);
     }
 
     QString sim() const { return dir_.filePath(QStringLiteral("sim")); }
@@ -175,8 +172,7 @@ protected:
     }
 
     const testsupport::SharedState shared_;
-    QTemporaryDir dir_;
-    QString previous_;
+    const testsupport::WorkingFolder dir_;
     std::deque<QString> noAnswers_;
     std::vector<testsupport::Prompt> prompts_;
     QStringList out_;

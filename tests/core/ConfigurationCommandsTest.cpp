@@ -8,11 +8,11 @@
 #include "model/LoadState.h"
 
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        oldCurrent = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(tmp.path()));
         aircraftDir = tmp.filePath("sim/aircraft/MyBeech");
         write(aircraftDir + "/aircraft.cfg", "[fltsim.0]\r\n[WEIGHT_AND_BALANCE]\r\nold\r\n");
 
@@ -47,10 +45,6 @@ protected:
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
         forms::setTodaySource([] { return QDate(2024, 3, 7); });
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(oldCurrent);
-    }
 
     static void write(const QString& path, const QByteArray& data)
     {
@@ -61,8 +55,8 @@ protected:
     }
 
     const testsupport::SharedState shared;
-    QTemporaryDir tmp;
-    QString oldCurrent, aircraftDir;
+    const testsupport::WorkingFolder tmp;
+    QString aircraftDir;
     QStringList messages;
     FakeLoadWindow window;
 };

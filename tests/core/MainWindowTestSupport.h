@@ -8,11 +8,11 @@
 #include "forms/Dialogs.h"
 
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,8 +44,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
         forms::setMessageHandler([this](const QString&, const QString& text) { messages.append(text); });
     }
 
@@ -53,7 +51,6 @@ protected:
     {
         destroyWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(previous_);
     }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -106,8 +103,7 @@ protected:
 
 private:
     const testsupport::SharedState shared_;
-    QTemporaryDir dir_;
-    QString previous_;
+    const testsupport::WorkingFolder dir_;
 };
 
 // A load window that records what the core asks of it. Its set-up and re-load leave

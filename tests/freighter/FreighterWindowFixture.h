@@ -11,12 +11,11 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +33,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         setTypeKeySource([this] { return key; });
         testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
@@ -43,11 +40,7 @@ protected:
         window->Form_Load();
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        QDir::setCurrent(previousFolder);
-    }
+    void TearDown() override { window.reset(); }
 
     static float& weight(int i) { return state().stations.stationWeight[static_cast<std::size_t>(i)]; }
     static const QString& warningOf(int i) { return state().stations.stationWarning[static_cast<std::size_t>(i)]; }
@@ -77,8 +70,7 @@ protected:
     }
 
     const testsupport::SharedState shared;
-    QTemporaryDir folder;
-    QString previousFolder;
+    const testsupport::WorkingFolder folder;
     QString key = QStringLiteral("DC-10-30F");
     std::unique_ptr<FreighterWindow> window;
     QStringList answers;

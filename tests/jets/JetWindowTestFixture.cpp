@@ -155,10 +155,8 @@ void JetWindowTest::SetUp()
     drawLog().clear();
     stavell::jets::setJetTypesForTests(kTestTypes);
 
-    previousFolder_ = QDir::currentPath();
-    folder_ = std::make_unique<QTemporaryDir>();
+    folder_ = std::make_unique<testsupport::WorkingFolder>();
     ASSERT_TRUE(folder_->isValid());
-    QDir::setCurrent(folder_->path());
 
     key_ = QStringLiteral("Test-Jet");
     stavell::setTypeKeySource([this] { return key_; });
@@ -171,7 +169,6 @@ void JetWindowTest::TearDown()
 {
     window_.reset();
     stavell::jets::setJetTypesForTests({});
-    QDir::setCurrent(previousFolder_);
     folder_.reset();
 }
 

@@ -15,11 +15,10 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
-#include <QDir>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -95,8 +94,7 @@ private:
     QString key_;
     std::deque<QString> answers_;
     std::unique_ptr<stavell::jets::JetWindow> window_;
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString previousFolder_;
+    std::unique_ptr<testsupport::WorkingFolder> folder_;
 };
 
 } // namespace jettest

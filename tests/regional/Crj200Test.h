@@ -12,11 +12,10 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
-#include <QDir>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +33,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         stavell::setTypeKeySource([] { return QStringLiteral("CRJ-200ER"); });
         testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
@@ -44,11 +41,7 @@ protected:
         stavell::registerLoadWindows(stavell::WindowKind::Crj200, [this](const stavell::AircraftType&) -> stavell::LoadWindow* { return window.get(); });
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        QDir::setCurrent(oldCwd);
-    }
+    void TearDown() override { window.reset(); }
 
     stavell::regional::CRJ200& crj()
     {
@@ -94,8 +87,7 @@ protected:
     void hover(float x, float y) { crj().Picture2_MouseMove(0, 0, x, y); }
 
     const testsupport::SharedState shared;
-    QTemporaryDir dir;
-    QString oldCwd;
+    const testsupport::WorkingFolder dir;
     std::unique_ptr<stavell::regional::CRJ200> window;
     std::vector<Prompt> prompts;
     std::deque<QString> answers;

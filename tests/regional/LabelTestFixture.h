@@ -8,10 +8,9 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
-#include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,14 +35,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         forms::setSecondsSource([this] { return seconds; });
         testsupport::scriptPrompts(answers, prompts);
         forms::setMessageHandler([this](const QString&, const QString& text) { messages << text; });
     }
-
-    void TearDown() override { QDir::setCurrent(oldCwd); }
 
     // A window of its own for the test, prepared as the aircraft choice would.
     std::unique_ptr<LabelWindow> open(const LabelWindowType& type)
@@ -77,8 +72,7 @@ protected:
     using Prompt = testsupport::Prompt;
 
     const testsupport::SharedState shared;
-    QTemporaryDir dir;
-    QString oldCwd;
+    const testsupport::WorkingFolder dir;
     int seconds = 30;
     std::deque<QString> answers;
     std::vector<Prompt> prompts;

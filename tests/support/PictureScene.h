@@ -6,13 +6,11 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/SharedState.h"
+#include "support/WorkingFolder.h"
 
 #include "forms/Dialogs.h"
 #include "forms/Random.h"
 
-#include <QDir>
-#include <QString>
-#include <QTemporaryDir>
 
 #include <deque>
 #include <vector>
@@ -22,18 +20,15 @@ namespace testsupport {
 struct PictureScene {
     PictureScene()
     {
-        QDir::setCurrent(folder.path());
         forms::setSecondsSource([] { return 7; });
         forms::setMessageHandler([](const QString&, const QString&) {});
         scriptPrompts(noAnswers, prompts);
     }
-    ~PictureScene() { QDir::setCurrent(previousFolder); }
     PictureScene(const PictureScene&) = delete;
     PictureScene& operator=(const PictureScene&) = delete;
 
     const SharedState shared;
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
+    const WorkingFolder folder;
     std::deque<QString> noAnswers;
     std::vector<Prompt> prompts;
 };
