@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace stavell {
 namespace {
 
@@ -100,6 +102,7 @@ ConfigureWindow::ConfigureWindow(QWidget* parent)
     connect(invalid_dir, &QLineEdit::textChanged, this, &ConfigureWindow::invalid_dir_Change);
     connect(Command1, &QPushButton::clicked, this, &ConfigureWindow::Command1_Click);
     connect(simdir, &QLineEdit::textChanged, this, &ConfigureWindow::simdir_Change);
+    connect(simdir, &QLineEdit::editingFinished, this, [this] { toldInEdit_.clear(); });
 }
 
 void ConfigureWindow::Form_Load()
@@ -156,6 +159,10 @@ void ConfigureWindow::Command1_Click()
     }
     lists::removeItem(Combo2, k);
     lists::setListIndex(Combo2, -1);
+    // Before the button hides (emptying the folder box hides it): the focus would move on
+    // to the simulator folder with its whole text selected, for the next keystroke to replace.
+    if (Command1->hasFocus())
+        Combo1->setFocus(Qt::OtherFocusReason);
     invalid_dir->clear();
     Command1->hide();
     Combo1_Click();
@@ -164,14 +171,17 @@ void ConfigureWindow::Command1_Click()
 void ConfigureWindow::simdir_Change()
 {
     const UserAction action;
+    // While the user types, each keystroke that leaves a valid folder writes the file:
+    // what goes wrong is told once per edit, not once per keystroke.
+    std::optional<TellingOnce> once;
+    if (simdir->isModified())
+        once.emplace(toldInEdit_);
     if (!simulatorFolderVerified(simFolderPath(state().settings, simdir->text())))
         return;
     Check2->setChecked(true);
     Settings& settings = state().settings;
     settings.simFolder = simdir->text();
     MainWindow& main = form1();
-    if (main.settingsFileHeld())
-        return;
     if (!main.saveini(settings.aircraftCount))
         return;
     float count = settings.aircraftCount; // the count just written, not what is read back

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Problem.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -43,6 +45,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    Problems toldInEdit_; // in the current edit of simdir
 };
 
 // The window's instance, created (and its Form_Load run) on first use. Closing the

@@ -116,7 +116,7 @@ MainWindow::MainWindow(QWidget* parent)
     adjustSize();
     setFixedSize(sizeHint());
 
-    setTypeKeySource([this] { return Combo1->currentText(); });
+    setTypeKeySource([this] { return adjusted() ? adjustedKey_ : Combo1->currentText(); });
 }
 
 MainWindow::~MainWindow()
@@ -163,13 +163,18 @@ void MainWindow::Form_Load()
 void MainWindow::loadini(float& count)
 {
     const UserAction action;
+    Settings& settings = state().settings;
+    // An "Add" not yet written reaches the file first: the re-read would drop it. What
+    // cannot be written stays in memory, and the lists as they are.
+    if (settings.document.read && settingsChanged(settings, static_cast<int>(settings.aircraftCount)) &&
+        !saveini(settings.aircraftCount))
+        return;
     lists::clear(Combo1);
 
     const SettingsFileContent content = readSettingsFile();
     if (content.problem)
         report(*content.problem);
 
-    Settings& settings = state().settings;
     const int n = applySettings(content, settings);
     count = static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
@@ -180,13 +185,28 @@ void MainWindow::loadini(float& count)
         }
     }
 
-    // Setting the folder box runs its change handler, which writes the file back;
-    // a file that was not read whole stays as it is until the user changes it.
-    settingsFileHeld_ = content.problem.has_value();
+    // Setting the folder box runs its change handler, which writes the file back.
     Form4().simdir->setText(settings.simFolder);
-    settingsFileHeld_ = false;
 
-    selectFirstEntry();
+    if (!adjusted()) {
+        selectFirstEntry();
+        return;
+    }
+    // The shown load window keeps its type; the list points at it again, so that the
+    // choice its closing makes is the one it would have made.
+    const int index = Combo1->findText(adjustedKey_, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    lists::setListIndex(Combo1, index >= 0 ? index : (Combo1->count() > 0 ? 0 : -1));
+}
+
+bool MainWindow::adjusted() const
+{
+    return adjustedWindow_ && adjustedWindow_->isVisible();
+}
+
+void MainWindow::endAdjust()
+{
+    adjustedWindow_.clear();
+    adjustedKey_.clear();
 }
 
 void MainWindow::selectFirstEntry()
@@ -238,6 +258,8 @@ void MainWindow::Command2_Click()
     if (!window)
         return;
     window->mnuload_Click();
+    adjustedKey_ = typeKey();
+    adjustedWindow_ = window;
     hide();
     window->show();
 }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QComboBox;
@@ -61,9 +62,10 @@ public:
     // A failure is reported to the user and leaves the old file.
     bool saveini(float count);
 
-    // While loadini hands a settings file it could not fully read to the Configure
-    // window, that window must not write it back.
-    bool settingsFileHeld() const { return settingsFileHeld_; }
+    // From "Adjust" until its load window closes, that window's type is the typeKey,
+    // whatever the list is rebuilt to meanwhile: the window acts on its own type only.
+    bool adjusted() const;
+    void endAdjust();
 
     // The weight summary from the shared state.
     void showSummary();
@@ -85,7 +87,8 @@ private:
     void selectFirstEntry();
 
     QWidget* client_ = nullptr;
-    bool settingsFileHeld_ = false;
+    QPointer<QWidget> adjustedWindow_;
+    QString adjustedKey_;
     bool loading_ = false; // in Form_Load
 };
 

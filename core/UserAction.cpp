@@ -2,12 +2,15 @@
 
 #include "forms/Dialogs.h"
 
+#include <algorithm>
+
 namespace stavell {
 namespace {
 
 struct Pending {
     int depth = 0;
     Problems problems;
+    Problems* told = nullptr; // the span under way that tells each problem once
 };
 
 Pending& pending()
@@ -37,9 +40,28 @@ UserAction::~UserAction()
 void report(const Problems& problems)
 {
     const UserAction action; // the one under way, or one of its own
-    for (const Problem& problem : problems)
-        if (!pending().problems.contains(problem))
-            pending().problems.append(problem);
+    Pending& p = pending();
+    for (const Problem& problem : problems) {
+        if (p.told) {
+            // The same place told again, though its sentence may differ (a count of bytes).
+            const auto samePlace = [&](const Problem& t) { return t.file == problem.file && t.line == problem.line; };
+            if (std::any_of(p.told->begin(), p.told->end(), samePlace))
+                continue;
+            p.told->append(problem);
+        }
+        if (!p.problems.contains(problem))
+            p.problems.append(problem);
+    }
+}
+
+TellingOnce::TellingOnce(Problems& told)
+    : outer_(std::exchange(pending().told, &told))
+{
+}
+
+TellingOnce::~TellingOnce()
+{
+    pending().told = outer_;
 }
 
 void report(const Problem& problem)

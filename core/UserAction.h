@@ -22,6 +22,20 @@ public:
 void report(const Problems& problems);
 void report(const Problem& problem);
 
+// While one lives, a problem about a file and line already in `told` is not told again,
+// and those told are added to it: a span of actions, such as one edit of a text box,
+// tells each once.
+class TellingOnce {
+public:
+    explicit TellingOnce(Problems& told);
+    ~TellingOnce();
+    TellingOnce(const TellingOnce&) = delete;
+    TellingOnce& operator=(const TellingOnce&) = delete;
+
+private:
+    Problems* outer_;
+};
+
 // A handler that runs as one user action.
 template <class Handler>
 auto asUserAction(Handler handler)

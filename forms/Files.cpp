@@ -290,6 +290,18 @@ QString NativePath::shown() const
     return QDir::toNativeSeparators(nameText(bytes_));
 }
 
+NativePath workingFolder()
+{
+    // Qt's current path is text: a folder named in a one-byte code page would come back
+    // with replacement characters and name nothing. glibc sizes the buffer itself.
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd)
+        return NativePath(QByteArray("."));
+    NativePath path{QByteArray(cwd)};
+    std::free(cwd);
+    return path;
+}
+
 QString joinPath(const QString& folder, const QString& name)
 {
     QString f = folder;

@@ -34,6 +34,9 @@ private:
     QByteArray bytes_;
 };
 
+// The folder the program was started in, as the file system names it.
+NativePath workingFolder();
+
 // Looks up `name` in `folder`, letter case ignored; an exact match wins. Returns the
 // path as it is on disk, or an empty one when nothing but folders has that name.
 NativePath findFile(const NativePath& folder, const QByteArray& name);

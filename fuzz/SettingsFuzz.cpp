@@ -2,6 +2,7 @@
 
 #include "model/SettingsFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -72,12 +73,23 @@ bool writerLayout(const QByteArray& data)
 
 } // namespace
 
-// The settings file: what the writer writes reads back the same, and a file laid out
-// as the writer lays it out comes back byte for byte.
+// The settings file: what the writer writes reads back the same, a file laid out as the
+// writer lays it out comes back byte for byte, and one read with a problem keeps its lines.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     const stavell::SettingsFileContent first = stavell::parseSettings(data, kFileName);
+    // A file read with a problem, written back as read, keeps every line as its bytes:
+    // the program never writes less than it could not read.
+    if (first.problem) {
+        const QByteArray kept = stavell::settingsText(first);
+        const QList<QByteArray>& before = first.document.lines;
+        const QList<QByteArray> after = stavell::parseSettings(kept, kFileName).document.lines;
+        fuzz::require(kept.size() >= data.size() && after.size() >= before.size() &&
+                          std::equal(before.begin(), before.end(), after.begin()),
+                      "a file read with a problem is written back with every line it had",
+                      [&] { return fuzz::difference(data, kept); });
+    }
     if (!first.folderRead)
         return 0;
     const QByteArray written = stavell::settingsText(first.simFolder, first.entries, first.simFolderLine);

@@ -7,7 +7,6 @@
 
 #include "forms/Files.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -17,11 +16,6 @@ namespace {
 
 const QByteArray kCfgName = QByteArrayLiteral("aircraft.cfg");
 const QByteArray kBackupName = QByteArrayLiteral("aircraft.cfg.bak");
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 QString shown(const forms::NativePath& path)
 {
@@ -72,15 +66,10 @@ QByteArray loadFileName(const QString& key)
     return QFile::encodeName(key + QStringLiteral(".cfg"));
 }
 
-forms::NativePath workingFolder()
-{
-    return forms::NativePath::fromText(QDir::currentPath());
-}
-
 // The type's load file as it is on disk, or where a new one goes.
 forms::FoundFile loadFile(const QString& key)
 {
-    const forms::NativePath cwd = workingFolder();
+    const forms::NativePath cwd = forms::workingFolder();
     forms::FoundFile found = forms::lookUpFile(cwd, loadFileName(key));
     if (found.path.isEmpty())
         found.path = forms::joinPath(cwd, loadFileName(key));
@@ -98,7 +87,7 @@ void writeLoadFile(const LoadState& st, const forms::FoundFile& file, Problems& 
 
 void readOrCreateLoadFile(LoadState& st, const QString& key, Problems& problems)
 {
-    const forms::NativePath cwd = workingFolder();
+    const forms::NativePath cwd = forms::workingFolder();
     forms::NativePath found;
     QByteArray text;
     QString error;

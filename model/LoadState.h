@@ -74,11 +74,22 @@ struct SettingsEntry {
     std::optional<QByteArray> fileLine{};
 };
 
+// The settings file as last read, line by line: a write keeps every line the program
+// holds no value for, so a file read with a problem never goes back with less than it held.
+struct SettingsDocument {
+    bool read = false;       // a file was read, with or without a problem
+    bool problem = false;    // read with a problem: written only to store a change
+    bool unreadable = false; // there, but could not be read: never written over
+    QList<QByteArray> lines; // without their line ends
+    int entries = 0;         // lines 2 .. entries + 1 were read as the entries
+};
+
 struct Settings {
     QString simFolder;
     float aircraftCount = 0;
     std::array<SettingsEntry, kSettingsSlots> entries;
     std::optional<QByteArray> simFolderLine{}; // the settings file's first line, kept as an entry's
+    SettingsDocument document;
 };
 
 // aircraft.cfg's lines without their line ends (CR LF or LF), read off the file's bytes

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace stavell {
 namespace {
@@ -87,10 +89,11 @@ QStringList settingsFields(const QString& line)
     }
 }
 
-SettingsFileContent parseSettings(const QByteArray& data, const QString& fileName)
+namespace {
+
+SettingsFileContent parseLines(const QList<QByteArray>& raw, const QString& fileName)
 {
     SettingsFileContent content;
-    const QList<QByteArray> raw = splitLines(data);
     QStringList lines;
     for (const QByteArray& line : raw)
         lines.append(settingsLineText(line));
@@ -139,16 +142,50 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
     return content;
 }
 
-QByteArray settingsText(const QString& simFolder, const QList<SettingsEntry>& entries,
-                        const std::optional<QByteArray>& simFolderLine)
+} // namespace
+
+SettingsFileContent parseSettings(const QByteArray& data, const QString& fileName)
 {
+    QList<QByteArray> lines = splitLines(data);
+    SettingsFileContent content = parseLines(lines, fileName);
+    content.document.read = true;
+    content.document.problem = content.problem.has_value();
+    content.document.lines = std::move(lines);
+    content.document.entries = static_cast<int>(content.entries.size());
+    return content;
+}
+
+QByteArray settingsText(const QString& simFolder, const QList<SettingsEntry>& entries,
+                        const std::optional<QByteArray>& simFolderLine, const SettingsDocument& read)
+{
+    const bool entriesAsRead = read.read && entries.size() == read.entries;
     QByteArray text = folderReadsAsItsLine(simFolder, simFolderLine) ? *simFolderLine : simFolder.toUtf8();
-    text += "\r\n" + QByteArray::number(entries.size()) + "\r\n";
+    text += "\r\n";
+    text += read.problem && entriesAsRead && read.lines.size() > 1 ? read.lines[1] : QByteArray::number(entries.size());
+    text += "\r\n";
     for (const SettingsEntry& e : entries) {
         text += entryReadsAsItsLine(e) ? *e.fileLine : (e.aircraftName + QLatin1Char(',') + e.aircraftFolder).toUtf8();
         text += "\r\n";
     }
+    // Lines past the count, or past what a problem let be read.
+    if (entriesAsRead) {
+        for (qsizetype i = 2 + read.entries; i < read.lines.size(); ++i)
+            text += read.lines[i] + "\r\n";
+    }
     return text;
+}
+
+QByteArray settingsText(const SettingsFileContent& content)
+{
+    return settingsText(content.simFolder, content.entries, content.simFolderLine, content.document);
+}
+
+bool settingsChanged(const Settings& settings, int count)
+{
+    if (count != settings.document.entries || !folderReadsAsItsLine(settings.simFolder, settings.simFolderLine))
+        return true;
+    const int n = std::clamp(count, 0, kSettingsSlots);
+    return !std::all_of(settings.entries.begin(), settings.entries.begin() + n, entryReadsAsItsLine);
 }
 
 forms::NativePath simFolderPath(const Settings& settings, const QString& text)
@@ -170,45 +207,53 @@ QByteArray aircraftFolderBytes(const SettingsEntry& entry)
     return QFile::encodeName(entry.aircraftFolder);
 }
 
-QString settingsFilePath()
+forms::NativePath settingsFilePath()
 {
-    const QString name = QLatin1String(kSettingsFileName);
-    const QString found = forms::findFile(QDir::currentPath(), name);
-    return QFileInfo(found.isEmpty() ? QDir::current().filePath(name) : found).absoluteFilePath();
+    const forms::NativePath cwd = forms::workingFolder();
+    const QByteArray name(kSettingsFileName);
+    const forms::NativePath found = forms::findFile(cwd, name);
+    return found.isEmpty() ? forms::joinPath(cwd, name) : found;
 }
 
 SettingsFileContent readSettingsFile()
 {
-    const QString path = settingsFilePath();
-    if (!QFileInfo::exists(path)) {
-        SettingsFileContent content;
+    const forms::NativePath path = settingsFilePath();
+    SettingsFileContent content;
+    struct stat st {};
+    if (::lstat(path.bytes().constData(), &st) != 0 && errno == ENOENT) {
         content.missing = true;
         return content;
     }
     QByteArray data;
     QString reason;
     if (!forms::readWholeFile(path, &data, &reason)) {
-        SettingsFileContent content;
-        const QString file = QDir::toNativeSeparators(path);
+        const QString file = path.shown();
         content.problem = Problem{file, 0, QStringLiteral("Cannot read %1: %2").arg(file, reason)};
+        content.document.unreadable = true;
         return content;
     }
-    return parseSettings(data, path);
+    return parseSettings(data, path.shown());
 }
 
 std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bool keepSame)
 {
     const int n = std::clamp(count, 0, kSettingsSlots);
+    const SettingsDocument& read = settings.document;
+    const forms::NativePath path = settingsFilePath();
+    const QString file = path.shown();
+    if (read.unreadable)
+        return Problem{file, 0,
+                       QStringLiteral("Cannot write %1: it could not be read, so it is left as it is.").arg(file)};
+    if (read.problem && !settingsChanged(settings, n))
+        return std::nullopt; // nothing to store: the file stays as the user left it
     const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
-    const QString path = settingsFilePath();
-    const QByteArray text = settingsText(settings.simFolder, entries, settings.simFolderLine);
+    const QByteArray text = settingsText(settings.simFolder, entries, settings.simFolderLine, read);
     QByteArray onDisk;
     if (keepSame && forms::readWholeFile(path, &onDisk, nullptr) && onDisk == text)
         return std::nullopt;
     QString reason;
     if (forms::writeWholeFile(path, text, &reason))
         return std::nullopt;
-    const QString file = QDir::toNativeSeparators(path);
     return Problem{file, 0, QStringLiteral("Cannot write %1: %2").arg(file, reason)};
 }
 
@@ -218,6 +263,7 @@ int applySettings(const SettingsFileContent& content, Settings& settings)
         settings.simFolder = content.simFolder;
         settings.simFolderLine = content.simFolderLine;
     }
+    settings.document = content.document;
     const auto count = std::min(content.entries.size(), static_cast<qsizetype>(kSettingsSlots));
     for (qsizetype i = 0; i < count; ++i) {
         SettingsEntry& e = settings.entries[static_cast<std::size_t>(i)];

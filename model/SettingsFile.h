@@ -23,6 +23,7 @@ struct SettingsFileContent {
     std::optional<QByteArray> simFolderLine; // that line's bytes
     QList<SettingsEntry> entries; // names and folders; at most kSettingsSlots
     std::optional<Problem> problem; // the first thing wrong with the file
+    SettingsDocument document;      // every line, for writing the file back
 };
 
 // One line's comma-separated fields: blanks around a field are dropped and a field in
@@ -39,8 +40,17 @@ SettingsFileContent parseSettings(const QByteArray& data, const QString& fileNam
 
 // The file's text: the folder, the count, then "name,folder" per entry, CR LF. A folder
 // or entry that still reads as its line goes back as those bytes; an edited one as UTF-8.
+// With the entries `read` was read with, every line after them goes back as it was, and
+// so does the count line of a file read with a problem: no line the user typed is lost.
 QByteArray settingsText(const QString& simFolder, const QList<SettingsEntry>& entries,
-                        const std::optional<QByteArray>& simFolderLine = std::nullopt);
+                        const std::optional<QByteArray>& simFolderLine = std::nullopt,
+                        const SettingsDocument& read = {});
+// A file written back as it was read.
+QByteArray settingsText(const SettingsFileContent& content);
+
+// The simulator folder or entries 0 .. count - 1 differ from the file as last read: an
+// "Add" or a folder not yet written.
+bool settingsChanged(const Settings& settings, int count);
 
 // Where on disk a folder of the settings is: by the bytes of the settings file's line
 // while the text still reads from it, else by the text's UTF-8. `text` is the simulator
@@ -51,19 +61,20 @@ QByteArray aircraftFolderBytes(const SettingsEntry& entry);
 
 // The settings file in the working folder: the one already there in any letter case,
 // else stavell.ini.
-QString settingsFilePath();
+forms::NativePath settingsFilePath();
 
 // Reads the settings file of the working folder; a missing file is no problem.
 SettingsFileContent readSettingsFile();
 
 // Writes the settings file from the simulator folder and entries 0 .. count - 1; on
 // failure the old file stays. With `keepSame`, a file that already holds exactly those
-// bytes is left as it is.
+// bytes is left as it is. A file read with a problem is left as it is until something
+// changes, and one that could not be read is never written over.
 std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bool keepSame = false);
 
-// What loadini keeps of a file: the simulator folder when the file has one, and the
-// entries with their lines, each active when its folder holds aircraft.cfg. Slots after
-// them keep what they held. Returns the number of entries.
+// What loadini keeps of a file: the simulator folder when the file has one, the entries
+// with their lines, each active when its folder holds aircraft.cfg, and the file's lines.
+// Slots after the entries keep what they held. Returns the number of entries.
 int applySettings(const SettingsFileContent& content, Settings& settings);
 
 // <simFolder>/aircraft/<folder>/aircraft.cfg exists, letter case ignored.

@@ -3,11 +3,13 @@
 #include "core/ComboLists.h"
 #include "core/ConfigureWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -183,4 +185,48 @@ TEST_F(ConfigureWindowTest, ClosingWhenTheFileCannotBeWrittenKeepsTheChangesInMe
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot write"))) << messages[0].toStdString();
     EXPECT_EQ(state().settings.aircraftCount, 1.0f);
     EXPECT_EQ(state().settings.entries[0].aircraftFolder, QStringLiteral("b733"));
+}
+
+TEST_F(ConfigureWindowTest, AnAddReachesTheFileBeforeConfigureAircraftReadsItAgain)
+{
+    simulatorWith({"beech", "b733"}, {"Beech 1900D,beech", "B737-300,old"});
+    form1().Form_Load();
+    Form4().show();
+    ConfigureWindow& w = Form4();
+    lists::setListIndex(w.Combo2, 0);
+    w.invalid_dir->setText(QStringLiteral("b733"));
+    w.Command1->click();
+
+    form1().mnuconfigair_Click(); // the window still open
+    const QByteArray added = simFolder().toUtf8() + "\r\n2\r\nBeech 1900D,beech\r\nB737-300,b733\r\n";
+    EXPECT_EQ(ini(), added);
+    EXPECT_EQ(state().settings.entries[1].aircraftFolder, QStringLiteral("b733"));
+    EXPECT_EQ(items(form1().Combo1), (QStringList{"Beech 1900D", "B737-300"}));
+    EXPECT_EQ(items(w.Combo1), (QStringList{"Beech 1900D", "B737-300"}));
+
+    w.close();
+    EXPECT_EQ(ini(), added);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(ConfigureWindowTest, AfterAddTheNextKeystrokeLeavesTheSimulatorFolderAlone)
+{
+    simulatorWith({"b733"}, {"B737-300,old"});
+    form1().Form_Load();
+    ConfigureWindow& w = Form4();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    lists::setListIndex(w.Combo2, 0);
+    w.invalid_dir->setText(QStringLiteral("b733"));
+    w.Command1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.Command1, Qt::Key_Space); // pressed from the keyboard: it had the focus
+    ASSERT_EQ(items(w.Combo1), QStringList{"B737-300"});
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus, w.simdir);
+    QTest::keyClick(focus, Qt::Key_X);
+    EXPECT_EQ(w.simdir->text(), simFolder());
+    EXPECT_EQ(state().settings.simFolder, simFolder());
 }

@@ -3,10 +3,15 @@
 #include "core/ConfigureWindow.h"
 #include "model/SettingsFile.h"
 
+#include "forms/Files.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,8 +94,8 @@ TEST_F(SettingsFileInFolder, MalformedFileIsReportedAndNotRewrittenByTheFolderCh
         EXPECT_EQ(ini(), broken); // the verified folder did not write it back
         EXPECT_FALSE(Form4().isVisible());
 
-        Form4().close();
-        EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nB757-200,757\r\n");
+        Form4().close(); // nothing changed: nothing to store
+        EXPECT_EQ(ini(), broken);
     }
 }
 
@@ -158,11 +163,12 @@ TEST_F(SettingsFileInFolder, StartRewritesTheFileOnlyWhenItsBytesChange)
     makeSimulator();
     makeAircraft(QStringLiteral("beech"));
     const QByteArray written = simFolder().toUtf8() + "\r\n1\r\nBeech 1900D,beech\r\n";
-    struct Case { const char* name; QByteArray file; };
+    struct Case { const char* name; QByteArray file; QByteArray after; };
     const Case cases[] = {
-        {"as the start writes it", written},
-        {"LF line ends", simFolder().toUtf8() + "\n1\nBeech 1900D,beech\n"},
-        {"a line past the entries", written + "left over\r\n"},
+        {"as the start writes it", written, written},
+        {"LF line ends", simFolder().toUtf8() + "\n1\nBeech 1900D,beech\n", written},
+        // A line typed by hand below the entries, the count not raised, is the user's.
+        {"a line past the entries", written + "Beech 1900D,other\r\n", written + "Beech 1900D,other\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,9 +181,112 @@ TEST_F(SettingsFileInFolder, StartRewritesTheFileOnlyWhenItsBytesChange)
         form1().Form_Load();
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("stavell.ini"))).constData(), &after), 0);
-        EXPECT_EQ(ini(), written);
+        EXPECT_EQ(ini(), c.after);
         // A replaced file is a new one beside the old: the same inode is the file left alone.
-        EXPECT_EQ(after.st_ino == before.st_ino, c.file == written);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.file == c.after);
+        EXPECT_EQ(mainList(), QStringList{"Beech 1900D"}); // the count says what is offered
         EXPECT_TRUE(messages.isEmpty());
     }
+}
+
+TEST_F(SettingsFileInFolder, NoStepOfTheUserLosesALineOfAFileReadWithAProblem)
+{
+    makeSimulator();
+    makeAircraft(QStringLiteral("beech"));
+    const QString other = path(QStringLiteral("sim2"));
+    writeFile(other + QStringLiteral("/fs2000.exe"), QByteArray());
+    const QByteArray entries = "Beech 1900D,beech\r\nB737-300,b733\r\n";
+    struct Case {
+        const char* what;
+        QByteArray countLine;
+        bool told; // at the start
+    };
+    const Case cases[] = {
+        {"a count with a word", "7 aircraft", true},
+        {"a count with decimals", "7.5", true},
+        {"a negative count", "-1", true},
+        {"an empty count line", "", true},
+        {"a line past the count, added by hand", "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        destroyWindows();
+        resetState();
+        messages.clear();
+        const QByteArray rest = "\r\n" + c.countLine + "\r\n" + entries;
+        writeFile(path(QStringLiteral("stavell.ini")), simFolder().toUtf8() + rest);
+
+        form1().Form_Load();
+        EXPECT_EQ(messages.size(), c.told ? 1 : 0) << messages.join('\n').toStdString();
+        EXPECT_EQ(ini(), simFolder().toUtf8() + rest);
+
+        Form4().close();
+        EXPECT_EQ(ini(), simFolder().toUtf8() + rest);
+
+        // Configure > Aircraft, and a simulator folder typed in.
+        form1().mnuconfigair_Click();
+        QLineEdit* box = Form4().simdir;
+        box->selectAll();
+        box->insert(other);
+        EXPECT_EQ(ini(), other.toUtf8() + rest);
+        EXPECT_EQ(state().settings.simFolder, other);
+
+        Form4().close();
+        EXPECT_EQ(ini(), other.toUtf8() + rest);
+    }
+}
+
+TEST_F(SettingsFileInFolder, AWorkingFolderNamedInAOneByteCodePageHoldsTheSettings)
+{
+    makeSimulator();
+    makeAircraft(QStringLiteral("beech"));
+    const QByteArray folder = QFile::encodeName(path(QStringLiteral("caf"))) + "\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray ini = folder + "/stavell.ini";
+    QString error;
+    ASSERT_TRUE(forms::writeWholeFile(forms::NativePath(ini), simFolder().toUtf8() + "\r\n1\r\nBeech 1900D,beech\r\n",
+                                      &error));
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+
+    form1().Form_Load();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(mainList(), QStringList{"Beech 1900D"});
+    EXPECT_TRUE(Form4().Check2->isChecked());
+    EXPECT_FALSE(Form4().isVisible());
+
+    ASSERT_EQ(::chdir(QFile::encodeName(path(QString())).constData()), 0);
+    ::unlink(ini.constData());
+    ::rmdir(folder.constData());
+}
+
+TEST_F(SettingsFileInFolder, AFileThatCannotBeWrittenIsToldOncePerEditOfTheFolderBox)
+{
+    simulatorWith({"beech"}, {"Beech 1900D,beech"});
+    form1().Form_Load();
+    Form4().show();
+    ASSERT_TRUE(messages.isEmpty());
+
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 8; // shorter than any settings text
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    // Each keystroke leaves a folder that holds the simulator.
+    QLineEdit* box = Form4().simdir;
+    box->end(false);
+    box->insert(QStringLiteral("/"));
+    box->backspace();
+    box->insert(QStringLiteral("/"));
+    const qsizetype inFirstEdit = messages.size();
+    emit box->editingFinished(); // Enter, or the focus moving on
+    box->backspace();
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(inFirstEdit, 1) << messages.join('\n').toStdString();
+    ASSERT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Cannot write"))) << messages[1].toStdString();
+    EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nBeech 1900D,beech\r\n");
 }

@@ -132,6 +132,62 @@ TEST(SettingsFile, MalformedFilesKeepWhatCouldBeReadAndNameTheLine)
     EXPECT_EQ(parseSettings(many, QStringLiteral("stavell.ini")).entries.last().aircraftFolder, QStringLiteral("f20"));
 }
 
+TEST(SettingsFile, WritingBackKeepsEveryLineTheProgramHoldsNoValueFor)
+{
+    QByteArray many = "sim\r\n23\r\n";
+    for (int i = 0; i < 23; ++i)
+        many += "B737-300,f" + QByteArray::number(i) + "\r\n";
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QByteArray written; // as read, nothing changed; empty: the file itself
+    };
+    const Case cases[] = {
+        {"a count with a word", "sim\r\n7 aircraft\r\nB737-300,a\r\nBeech 1900D,b\r\n", {}},
+        {"a count with decimals", "sim\r\n7.5\r\nB737-300,a\r\n", {}},
+        {"a negative count", "sim\r\n-1\r\nB737-300,a\r\n", {}},
+        {"an empty count line", "sim\r\n\r\nB737-300,a\r\n", {}},
+        {"fewer entries than the count", "sim\r\n3\r\nB737-300,a\r\n", {}},
+        {"more entries than the slots", many, {}},
+        {"LF line ends", "sim\n-1\nB737-300,a", "sim\r\n-1\r\nB737-300,a\r\n"},
+        {"a line past the count", "sim\r\n1\r\nB737-300,a\r\nBeech 1900D,b\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SettingsFileContent r = parseSettings(c.file, QStringLiteral("stavell.ini"));
+        EXPECT_EQ(settingsText(r), c.written.isEmpty() ? c.file : c.written);
+
+        // A new simulator folder replaces the first line alone.
+        const QByteArray moved = settingsText(QStringLiteral("/new"), r.entries, r.simFolderLine, r.document);
+        const QByteArray rest = settingsText(r).mid(settingsText(r).indexOf("\r\n"));
+        EXPECT_EQ(moved, "/new" + rest);
+    }
+
+    // The entries the user edits are written anew; a valid file's count is its own.
+    const SettingsFileContent r = parseSettings("sim\r\n1\r\nB737-300,a\r\nleft over\r\n", QStringLiteral("x"));
+    QList<SettingsEntry> edited = r.entries;
+    edited[0].aircraftFolder = QStringLiteral("b");
+    EXPECT_EQ(settingsText(r.simFolder, edited, r.simFolderLine, r.document),
+              "sim\r\n1\r\nB737-300,b\r\nleft over\r\n");
+}
+
+TEST(SettingsFile, ChangedSinceReadTellsAnEditNotYetWritten)
+{
+    const SettingsFileContent content = parseSettings("sim\r\n1\r\nB737-300,a\r\n", QStringLiteral("x"));
+    Settings settings;
+    const int count = applySettings(content, settings);
+    EXPECT_FALSE(settingsChanged(settings, count));
+    EXPECT_TRUE(settingsChanged(settings, count + 1));
+
+    Settings added = settings;
+    added.entries[0].aircraftFolder = QStringLiteral("b"); // "Add"
+    EXPECT_TRUE(settingsChanged(added, count));
+
+    Settings moved = settings;
+    moved.simFolder = QStringLiteral("/elsewhere");
+    EXPECT_TRUE(settingsChanged(moved, count));
+}
+
 TEST(SettingsFile, TwentyOneEntriesAreNoProblem)
 {
     QList<SettingsEntry> entries;
