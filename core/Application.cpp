@@ -33,6 +33,11 @@ void selectAircraft()
     main.showSummary();
 }
 
+void endAdjust()
+{
+    form1().endAdjust();
+}
+
 void showMainWindow()
 {
     form1().show();

@@ -6,6 +6,9 @@ namespace stavell {
 // writes the main window's weight summary.
 void selectAircraft();
 
+// A load window closing: the typeKey is the main list's text again.
+void endAdjust();
+
 // Shows the main window again (a load window closing).
 void showMainWindow();
 

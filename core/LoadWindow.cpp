@@ -55,6 +55,7 @@ void LoadWindow::Form_Unload()
 {
     const UserAction action;
     showStatus(*this);
+    endAdjust();
     selectAircraft();
     showMainWindow();
 }
