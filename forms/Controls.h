@@ -42,7 +42,7 @@ QFrame* makeRule(QWidget* parent, const QString& name, double x1, double x2, dou
 void setCaption(QLabel* label, std::initializer_list<QLatin1String> pieces);
 void setCaption(QLabel* label, const Caption& caption);
 
-// A label's text colour, as the forms runtime's ForeColor.
+// A label's text colour, as a colour number of Colors.h.
 void setForeColor(QLabel* label, int color);
 int foreColor(const QLabel* label);
 

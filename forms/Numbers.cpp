@@ -409,9 +409,9 @@ qsizetype scanNumber(QStringView t, qsizetype pos, Decimal* out)
     return i;
 }
 
-// The value of a scanned number when it fits a single: rounding it to a single must
-// stay finite. Values too small for a single read as 0, and so does -0. The size
-// test first keeps absurd exponents away from the conversion.
+// The nearest double of a scanned number when it fits a single: rounding that double
+// to a single must stay finite. Values too small for a single read as 0, and so does
+// -0. The size test first keeps absurd exponents away from the conversion.
 std::optional<double> toSingleRange(const Decimal& d)
 {
     if (d.digits.empty())

@@ -92,9 +92,12 @@ private:
 // The leading number of a typed answer: blanks and tabs, an optional sign, digits
 // with an optional "." and fraction (".5" and "5." count), an optional exponent;
 // whatever follows is ignored ("95abc" and "95,6" are 95). "." is the decimal mark
-// whatever the locale; "inf", "nan" and hex are no number. A number too large for a
-// single ("1e99") gives nullopt; one too small for it reads as 0, as does "-0". Stored as
-// a single, the value is the answer rounded to a single once.
+// whatever the locale; "inf", "nan" and hex are no number. The value is the nearest
+// double, and it must round to a finite single, as it is stored: one too large ("1e99")
+// gives nullopt, one too small reads as 0, as does "-0". That second rounding refuses
+// the few decimals just below the halfway point above the largest single
+// ("3.4028235677973366e38"): at once they would round to the largest single, but their
+// nearest double is that halfway point, which rounds to infinity.
 std::optional<double> leadingNumber(QStringView text);
 
 // leadingNumber, 0 when there is none.

@@ -10,7 +10,8 @@
 #include <string>
 
 // A typed weight answer: what the parser accepts is a finite single equal to strtod's
-// leading number rounded to a single, and a decimal that fits a single is accepted.
+// leading number (the nearest double) rounded to a single, and a decimal whose nearest
+// double fits a single is accepted.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -6,6 +6,7 @@
 
 #include "support/SharedState.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +97,13 @@ void ProgramTest::close(LoadWindow& window)
 {
     window.close();
     QCoreApplication::processEvents();
+}
+
+void ProgramTest::trigger(LoadWindow& window, const char* action)
+{
+    auto* a = window.findChild<QAction*>(QLatin1String(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
 }
 
 QString ProgramTest::renderDir()

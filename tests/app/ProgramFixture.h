@@ -42,6 +42,9 @@ public:
     // Closes the load window, which brings the main window back.
     static void close(LoadWindow& window);
 
+    // Runs the window's menu entry of that name.
+    static void trigger(LoadWindow& window, const char* action);
+
     // Where rendered windows go when STAVELL_RENDER_DIR is set; empty otherwise.
     static QString renderDir();
     static void saveShot(QWidget& window, const QString& name);

@@ -3,7 +3,6 @@
 #include "model/Catalogue.h"
 #include "model/LoadState.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 
@@ -36,13 +35,6 @@ void writeBack(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-void trigger(LoadWindow& window, const char* action)
-{
-    auto* a = window.findChild<QAction*>(QLatin1String(action));
-    ASSERT_NE(a, nullptr) << action;
-    a->trigger();
 }
 
 // Every entry opens in its own window on its own data, and a load saved from that

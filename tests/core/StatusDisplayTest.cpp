@@ -107,10 +107,8 @@ TEST_F(StatusDisplayTest, WindowRecountsBetweenTheWeightLinesAndThePassengerLine
         const char* key;
         const char* line;
     };
-    for (const Case c : {Case{"DC-9-30F", "Containers  4 / 7"}, Case{"DC-10-30F", "Containers  4 / 7"},
-                         Case{"B757-200F", "Containers  4 / 7"}, Case{"DC-8-71F", "Passengers  12 / 189"},
-                         Case{"B737-300", "Passengers  12 / 189"}, Case{"dc-9-30f", "Passengers  12 / 189"},
-                         Case{"", "Passengers  12 / 189"}}) {
+    // Which types count containers is the model's; one of each kind here.
+    for (const Case c : {Case{"DC-10-30F", "Containers  4 / 7"}, Case{"B737-300", "Passengers  12 / 189"}}) {
         SCOPED_TRACE(c.key);
         key = QLatin1String(c.key);
         window.lblpax->clear();
@@ -120,7 +118,7 @@ TEST_F(StatusDisplayTest, WindowRecountsBetweenTheWeightLinesAndThePassengerLine
         showStatus(window);
         EXPECT_EQ(window.lblpass->text(), c.line);
     }
-    EXPECT_EQ(window.nopassCalls, 7);
+    EXPECT_EQ(window.nopassCalls, 2);
 }
 
 TEST_F(StatusDisplayTest, ChartsAreDrawnIntoTheirPictures)

@@ -33,7 +33,7 @@ TEST(Numbers, WholeAndOneDecimalRoundHalvesAwayFromZero)
     }
 }
 
-TEST(Numbers, GeneratorStartsFromTheBasicRuntimeState)
+TEST(Numbers, GeneratorStartsFromTheSameStateEveryRun)
 {
     const testsupport::SharedState shared;
     EXPECT_FLOAT_EQ(rnd(0), 327680.0f / 16777216.0f);
@@ -80,6 +80,7 @@ TEST(Numbers, LeadingNumberOfATypedAnswer)
         {"1e-99999999999999999999", 0}, {"3.4028234e38", 3.4028234e38}, {"-3.4028234e38", -3.4028234e38},
         {"3.4028234663852886e38", std::numeric_limits<float>::max()},
         {"-3.4028234663852886e38", std::numeric_limits<float>::lowest()},
+        // At once these round to the largest single, but their nearest double to infinity.
         {"3.4028235677973366e38", std::nullopt}, {"-3.4028235677973366e38", std::nullopt},
         {"", std::nullopt}, {"abc", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
         {"- 5", std::nullopt}, {"--5", std::nullopt}, {"e5", std::nullopt}, {",5", std::nullopt},

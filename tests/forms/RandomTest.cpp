@@ -14,7 +14,7 @@ using namespace forms;
 
 using RandomReset = testsupport::SharedState;
 
-TEST(Random, SequenceOfTheClassicGenerator)
+TEST(Random, EachDrawIsTheNext24BitStateOverTwoToThe24)
 {
     const RandomReset reset;
     // States after each draw; every value is its state / 2^24.

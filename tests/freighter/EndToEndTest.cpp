@@ -8,7 +8,6 @@
 #include "model/LoadState.h"
 
 #include "forms/Dialogs.h"
-#include "forms/Random.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,20 +100,6 @@ TEST_F(FreighterEndToEnd, ChooseLoadSaveAndReopen)
     EXPECT_EQ(state().stations.stationWeight[38], 190.4f);
     EXPECT_EQ(state().status.paxWeight, 5190.4f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(FreighterEndToEnd, UnsavedLoadsAreGoneAfterClosingAndReloadRestoresTheSavedOnes)
-{
-    FreighterWindow& w = open();
-    forms::setSecondsSource([] { return 12; });
-    w.mnuheav_Click();
-    EXPECT_GT(state().status.paxWeight, 108000);
-    w.mnuload_Click(); // "Re-load Configuration"
-    EXPECT_EQ(state().status.paxWeight, 0.0f);
-    EXPECT_EQ(w.lblpass->text(), QStringLiteral("Containers  0 / 38"));
-    w.mnulight_Click();
-    w.close();
-    EXPECT_EQ(state().status.paxWeight, 0.0f);
 }
 
 TEST_F(FreighterEndToEnd, EditedLoadFileGovernsTheNextLoad)

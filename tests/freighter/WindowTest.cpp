@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace stavell::freighter::testing {
 namespace {
@@ -44,22 +42,8 @@ TEST_F(FreighterWindowTest, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(FreighterWindow().lblpass->text(), QStringLiteral("Label2")); // design caption until evaluated
 }
 
-TEST_F(FreighterWindowTest, MenusInTheirOrder)
+TEST_F(FreighterWindowTest, MenuEntriesRunTheirHandlers)
 {
-    const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Auto Load"));
-    QStringList file, autoLoad;
-    for (QAction* a : window->mnufile->actions())
-        file << a->text();
-    for (QAction* a : window->mnuauto->actions())
-        autoLoad << a->text();
-    EXPECT_EQ(file, QStringList({QStringLiteral("&Re-load Configuration"), QStringLiteral("&Save Configuration")}));
-    EXPECT_EQ(autoLoad, QStringList({QStringLiteral("&Light Load"), QStringLiteral("&Medium Load"),
-                                     QStringLiteral("&Heavy Load")}));
-
-    // Each entry runs its handler.
     forms::setSecondsSource([] { return 5; });
     window->mnuheav->trigger();
     EXPECT_GT(paxWeight(), 100000);

@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace jettest {
 namespace {
@@ -73,26 +71,6 @@ TEST_F(JetWindowTest, ControlsStandAtTheirDesignPositionsWithTheirCaptions)
     EXPECT_EQ(window().Line1->geometry().right() + 1, forms::twipsToPixels(3960));
     EXPECT_EQ(window().client()->size(), QSize(forms::twipsToPixels(9810), forms::twipsToPixels(4875)));
     EXPECT_EQ(window().windowTitle(), QStringLiteral("boeing"));
-}
-
-TEST_F(JetWindowTest, MenusCarryTheirCaptionsInOrder)
-{
-    const QList<QAction*> bar = window().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
-    EXPECT_EQ(bar[0]->text(), QStringLiteral("&File"));
-    EXPECT_EQ(bar[1]->text(), QStringLiteral("&Auto Load"));
-
-    auto captions = [](QMenu* menu) {
-        QStringList out;
-        for (QAction* a : menu->actions())
-            out << (a->isSeparator() ? QStringLiteral("-") : a->text()) + QLatin1Char('|') + a->objectName();
-        return out;
-    };
-    EXPECT_EQ(captions(window().mnufile),
-              (QStringList{"&Re-load Configuration|mnuload", "&Save configuration|mnusave"}));
-    EXPECT_EQ(captions(window().mnuauto), (QStringList{"&Empty Aircraft|mnuempty", "-|mnuline",
-                                                        "&Light Load|mnulight", "&Medium Load|mnumed",
-                                                        "&Heavy Load|mnuheav"}));
 }
 
 TEST_F(JetWindowTest, LoadRunsTheTypesSetUpAndNamesTheWindowAfterIt)

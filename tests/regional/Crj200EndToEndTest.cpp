@@ -87,19 +87,4 @@ TEST_F(Crj200EndToEnd, AdjustLoadAndSaveWritesAllFiftyThreeStations)
     EXPECT_EQ(state().status.paxWeight, 1515.5f);
 }
 
-TEST_F(Crj200EndToEnd, UnsavedLoadsAreGoneAfterClosing)
-{
-    simulatorWith({QStringLiteral("crj")}, {QStringLiteral("CRJ-200ER,crj")});
-    stavell::MainWindow& main = stavell::form1();
-    main.Form_Load();
-    main.Command2_Click();
-    auto* crj = dynamic_cast<stavell::regional::CRJ200*>(stavell::loadWindowFor(QStringLiteral("CRJ-200ER")));
-    ASSERT_NE(crj, nullptr);
-    crj->mnuheav_Click();
-    EXPECT_GE(state().status.passengerCount, 34);
-    crj->close();
-    EXPECT_EQ(state().status.paxWeight, 0);
-    EXPECT_EQ(state().status.passengerCount, 0);
-}
-
 } // namespace

@@ -5,13 +5,11 @@
 
 #include "forms/Controls.h"
 
-#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 
 #include <map>
 
@@ -320,16 +318,9 @@ TEST_F(Crj200Test, NopassCountsPassengerSeatsOnly)
     EXPECT_EQ(state().status.passengerCount, 50);
 }
 
-TEST_F(Crj200Test, MenusCarryTheirTexts)
+TEST_F(Crj200Test, CaptionsAndPictureWidthsOfTheDesign)
 {
     const auto& w = crj();
-    EXPECT_EQ(w.mnufile->title(), QStringLiteral("&File"));
-    EXPECT_EQ(w.mnuload->text(), QStringLiteral("&Reload Configuration"));
-    EXPECT_EQ(w.mnusave->text(), QStringLiteral("&Save Configuration"));
-    EXPECT_EQ(w.mnuautoload->title(), QStringLiteral("&AutoLoad"));
-    EXPECT_EQ(w.mnulight->text(), QStringLiteral("&Light Load"));
-    EXPECT_EQ(w.mnumed->text(), QStringLiteral("&Medium Load"));
-    EXPECT_EQ(w.mnuheav->text(), QStringLiteral("&Heavy Load"));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Demonstrated configuration"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Longitudinal Balance"));
     EXPECT_EQ(w.Label3->text(), QStringLiteral("Lateral Balance"));

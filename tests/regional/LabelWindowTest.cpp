@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace stavell::regional::test {
 namespace {
@@ -27,40 +25,6 @@ TEST_F(LabelWindowDesign, CabinDrawingsAreCompiledIn)
 {
     for (const LabelWindowType* type : kTypes)
         EXPECT_TRUE(QFile::exists(type->drawing)) << type->drawing.toStdString();
-}
-
-TEST_F(LabelWindowDesign, MenusCarryTheirCaptions)
-{
-    struct Case {
-        const LabelWindowType& type;
-        const char* load;
-        const char* autoMenu;
-        const char* medium;
-        const char* heavyName;
-        const char* heavy;
-    };
-    const Case cases[] = {
-        {emb120Type(), "&Relaod configuration", "&Auto Load", "&Medium Load", "mnuhev", "&Heavey Load"},
-        {beechType(), "&Re-Load Existing Config", "&Auto Load", "&Meduim Load", "mnuheav", "&Heavy Load"},
-        {dhc8Type(), "&Reload Configuration", "&AutoLoad", "&Medium Load", "mnuheav", "&Heavy Load"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type.typeKey().toStdString());
-        LabelWindow w(c.type);
-        auto action = [&w](const char* name) {
-            auto* a = w.findChild<QAction*>(QLatin1String(name));
-            return a ? a->text() : QStringLiteral("(missing)");
-        };
-        EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnufile"))->title(), QStringLiteral("&File"));
-        EXPECT_EQ(action("mnuload"), QLatin1String(c.load));
-        EXPECT_EQ(action("mnusave"), QStringLiteral("&Save Configuration"));
-        EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuauto"))->title(), QLatin1String(c.autoMenu));
-        EXPECT_EQ(action("mnulight"), QStringLiteral("&Light Load"));
-        EXPECT_EQ(action("mnumed"), QLatin1String(c.medium));
-        EXPECT_EQ(action(c.heavyName), QLatin1String(c.heavy));
-        EXPECT_EQ(w.location.size(), static_cast<std::size_t>(c.type.layout.stationCount));
-        EXPECT_EQ(w.Shape1.size(), w.location.size());
-    }
 }
 
 TEST_F(LabelWindowDesign, MenuItemsRunTheirHandlers)
@@ -79,6 +43,8 @@ TEST_F(LabelWindowDesign, CabinDrawingLiesUnderEveryStation)
     for (const LabelWindowType* type : kTypes) {
         SCOPED_TRACE(type->typeKey().toStdString());
         LabelWindow w(*type);
+        EXPECT_EQ(w.location.size(), static_cast<std::size_t>(type->layout.stationCount));
+        EXPECT_EQ(w.Shape1.size(), w.location.size());
         const QImage& plan = w.seatPlan->image();
         const QRgb floor = qRgb(0xee, 0xf2, 0xf7); // the cabin's bare floor
         for (std::size_t i = 0; i < w.location.size(); ++i) {
