@@ -6,7 +6,7 @@
 #include "jets/types/Data767.h"
 #include "jets/types/DataDC8.h"
 #include "jets/types/DataDC9.h"
-#include "jets/types/MD90.h"
+#include "jets/types/DataMD90.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "MD90.h"
+#include "DataMD90.h"
 
 #include "model/Catalogue.h"
 
