@@ -1,5 +1,7 @@
 #include "JetWindow.h"
 
+#include "JetTypes.h"
+
 #include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
@@ -162,11 +164,6 @@ float weightSum(int first, int end)
 }
 
 } // namespace
-
-std::span<const JetType> builtInJetTypes()
-{
-    return jetTypeRows();
-}
 
 std::span<const JetType> jetTypes()
 {
@@ -365,7 +362,7 @@ void JetWindow::cargocheck(int)
         if (weight(i) > st.stationMaxWeight[at(i)])
             st.stationWarning[at(i)] = i < r.firstHold ? kContainerOverload : kZoneOverload;
 
-    const AircraftType* type = currentType();
+    const JetType* type = typeFor(typeKey());
     if (!type || !type->zones)
         return;
     const CargoZones& zones = *type->zones;

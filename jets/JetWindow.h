@@ -17,8 +17,6 @@ struct JetLoadRule;
 
 namespace stavell::jets {
 
-// The rows of every jet type unit.
-std::span<const JetType> builtInJetTypes();
 // The table the window uses: the built-in one unless a test replaced it.
 std::span<const JetType> jetTypes();
 // Tests: a table of their own types; an empty one brings back the nine.
