@@ -23,15 +23,16 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace stavell::jets {
 namespace {
 
 using LD = LowerDeckStations;
 
-std::span<const JetType>& typesOverride()
+std::vector<JetType>& typesOverride()
 {
-    static std::span<const JetType> types;
+    static std::vector<JetType> types;
     return types;
 }
 
@@ -167,12 +168,14 @@ float weightSum(int first, int end)
 
 std::span<const JetType> jetTypes()
 {
-    return typesOverride().empty() ? builtInJetTypes() : typesOverride();
+    if (typesOverride().empty())
+        return builtInJetTypes();
+    return typesOverride();
 }
 
-void setJetTypesForTests(std::span<const JetType> types)
+void setJetTypesForTests(std::vector<JetType> types)
 {
-    typesOverride() = types;
+    typesOverride() = std::move(types);
 }
 
 JetWindow::JetWindow(QWidget* parent)
