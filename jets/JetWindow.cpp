@@ -1,5 +1,7 @@
 #include "JetWindow.h"
 
+#include "JetTypes.h"
+
 #include "core/Application.h"
 #include "core/PlanDrawing.h"
 #include "core/StatusDisplay.h"
@@ -21,15 +23,16 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace stavell::jets {
 namespace {
 
 using LD = LowerDeckStations;
 
-std::span<const JetType>& typesOverride()
+std::vector<JetType>& typesOverride()
 {
-    static std::span<const JetType> types;
+    static std::vector<JetType> types;
     return types;
 }
 
@@ -163,19 +166,16 @@ float weightSum(int first, int end)
 
 } // namespace
 
-std::span<const JetType> builtInJetTypes()
-{
-    return jetTypeRows();
-}
-
 std::span<const JetType> jetTypes()
 {
-    return typesOverride().empty() ? builtInJetTypes() : typesOverride();
+    if (typesOverride().empty())
+        return builtInJetTypes();
+    return typesOverride();
 }
 
-void setJetTypesForTests(std::span<const JetType> types)
+void setJetTypesForTests(std::vector<JetType> types)
 {
-    typesOverride() = types;
+    typesOverride() = std::move(types);
 }
 
 JetWindow::JetWindow(QWidget* parent)
@@ -365,7 +365,7 @@ void JetWindow::cargocheck(int)
         if (weight(i) > st.stationMaxWeight[at(i)])
             st.stationWarning[at(i)] = i < r.firstHold ? kContainerOverload : kZoneOverload;
 
-    const AircraftType* type = currentType();
+    const JetType* type = typeFor(typeKey());
     if (!type || !type->zones)
         return;
     const CargoZones& zones = *type->zones;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -17,12 +18,11 @@ struct JetLoadRule;
 
 namespace stavell::jets {
 
-// The rows of every jet type unit.
-std::span<const JetType> builtInJetTypes();
 // The table the window uses: the built-in one unless a test replaced it.
 std::span<const JetType> jetTypes();
-// Tests: a table of their own types; an empty one brings back the nine.
-void setJetTypesForTests(std::span<const JetType> types);
+// Tests: a table of their own types, kept until the next call; an empty one brings
+// back the nine.
+void setJetTypesForTests(std::vector<JetType> types);
 
 // The one load window of the nine jet types: a deck plan on which seats, containers
 // and holds are loaded by clicking or by the Auto Load menu, with hover information

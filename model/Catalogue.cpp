@@ -9,13 +9,11 @@ std::function<QString()>& typeKeySource()
     return s;
 }
 
-constexpr CargoZones k767Zones = {269, 16, 45000, 37800};
-
 } // namespace
 
 namespace types {
-#define STAVELL_AIRCRAFT_TYPE(name, key, caption, picture, window, containerLine, zones) \
-    const AircraftType name = {key, caption, picture, WindowKind::window, containerLine, zones};
+#define STAVELL_AIRCRAFT_TYPE(name, key, caption, picture, window, containerLine) \
+    const AircraftType name = {key, caption, picture, WindowKind::window, containerLine};
 #include "model/AircraftTypes.inc"
 #undef STAVELL_AIRCRAFT_TYPE
 } // namespace types

@@ -15,14 +15,6 @@ enum class WindowKind {
     Freighter,  // the deck plan window of the wide-body freighter
 };
 
-// A cargo hold split in two zones at a station number, each with its own limit.
-struct CargoZones {
-    int forwardFirst;
-    int forwardStations;
-    float forwardLimit;
-    float aftLimit;
-};
-
 // One aircraft type, one line of model/AircraftTypes.inc. The window libraries hold
 // its set-up and plan drawings keyed by this object, so the key is written only there.
 struct AircraftType {
@@ -30,8 +22,7 @@ struct AircraftType {
     const char* caption; // its load window's title; empty: the key
     const char* picture; // in the working folder
     WindowKind window;
-    bool containerLine;      // lblpass counts containers, not passengers
-    const CargoZones* zones; // nullptr: no zones
+    bool containerLine; // lblpass counts containers, not passengers
 };
 
 namespace types {

@@ -1,7 +1,5 @@
 #include "Data727.h"
 
-#include "model/Catalogue.h"
-
 #include "DeckPen.h"
 #include "StationTables.h"
 #include "model/LoadState.h"
@@ -132,11 +130,5 @@ void drawLowerDeck727(forms::PictureBox& plan, double originX, double originY, d
     pen.polyline(kForwardHold);
     pen.polyline(kAftHold);
 }
-
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow b727212ADVRow{{&types::b727212ADV, loadStations727, 0.9, 0.8, LD::FirstTwo, 13, 13, drawMainDeck727, drawStations727, drawLowerDeck727, false}};
-} // namespace
 
 } // namespace stavell::jets

@@ -227,11 +227,4 @@ void drawLowerDeck737(forms::PictureBox& plan, double originX, double originY, d
     }
 }
 
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow b737300Row{{&types::b737300, loadStations737300, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737, drawLowerDeck737, false}};
-const JetTypeRow b737200ADVRow{{&types::b737200ADV, loadStations737200ADV, 0.8, 0.8, LD::FirstTwo, 13, 13, drawMainDeck737, drawStations737, drawLowerDeck737, false}};
-} // namespace
-
 } // namespace stavell::jets

@@ -1,7 +1,5 @@
 #include "Data757.h"
 
-#include "model/Catalogue.h"
-
 #include "DeckPen.h"
 #include "StationTables.h"
 #include "model/LoadState.h"
@@ -184,12 +182,5 @@ void drawLowerDeck757(forms::PictureBox& plan, double originX, double originY, d
     pen.polyline(kForwardHold);
     pen.polyline(kAftHold);
 }
-
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow b757200Row{{&types::b757200, loadStations757, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757, drawLowerDeck757, false}};
-const JetTypeRow b757200FRow{{&types::b757200F, loadStations757F, 1, 1, LD::LastHolds, 17, 14, drawMainDeck757, drawStations757F, drawLowerDeck757, false}};
-} // namespace
 
 } // namespace stavell::jets

@@ -1,7 +1,5 @@
 #include "Data767.h"
 
-#include "model/Catalogue.h"
-
 #include "DeckPen.h"
 #include "StationTables.h"
 #include "model/LoadState.h"
@@ -127,6 +125,10 @@ constexpr double kContainerWidth = 5.125;
 
 } // namespace
 
+// The sixteen forward containers from station 269 on, whatever the counts a load file
+// brings, and behind them the aft containers with the bulk hold.
+const CargoZones zones767 = {269, 16, 45000, 37800};
+
 void loadStations767(std::int16_t& drawScale)
 {
     for (const ContainerHold& hold : kContainerHolds) {
@@ -181,11 +183,5 @@ void drawLowerDeck767(forms::PictureBox& plan, double originX, double originY, d
     }};
     pen.polyline(bulk);
 }
-
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow b767300ERRow{{&types::b767300ER, loadStations767, 1.05, 1, LD::AllCargo, 19, 19, drawMainDeck767, drawStations767, drawLowerDeck767, false}};
-} // namespace
 
 } // namespace stavell::jets

@@ -1,7 +1,5 @@
 #include "DataDC8.h"
 
-#include "model/Catalogue.h"
-
 #include "DataDC9.h"
 #include "DeckPen.h"
 #include "StationTables.h"
@@ -117,11 +115,5 @@ void drawLowerDeckDC8(forms::PictureBox& plan, double originX, double originY, d
     pen.polyline(kForwardHold);
     pen.polyline(kAftHold);
 }
-
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow dc871FRow{{&types::dc871F, loadStationsDC8, 1.2, 1.1, LD::LastHolds, 17, 17, drawMainDeckDC8, drawStationsDC8, drawLowerDeckDC8, true}};
-} // namespace
 
 } // namespace stavell::jets

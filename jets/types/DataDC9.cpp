@@ -1,7 +1,5 @@
 #include "DataDC9.h"
 
-#include "model/Catalogue.h"
-
 #include "DeckPen.h"
 #include "StationTables.h"
 #include "model/LoadState.h"
@@ -151,11 +149,5 @@ void drawLowerDeckDC9(forms::PictureBox& plan, double originX, double originY, d
     pen.polyline(kForwardHold);
     pen.polyline(kAftHold);
 }
-
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow dc930FRow{{&types::dc930F, loadStationsDC9, 0.9, 0.9, LD::LastHolds, 14, 14, drawMainDeckDC9, drawStationsDC9, drawLowerDeckDC9, false}};
-} // namespace
 
 } // namespace stavell::jets

@@ -3,7 +3,6 @@
 #include "forms/PictureBox.h"
 
 #include <cstdint>
-#include <span>
 
 namespace stavell {
 struct AircraftType;
@@ -28,6 +27,14 @@ enum class LowerDeckStations {
     AllCargo,
 };
 
+// A cargo hold split in two zones at a station number, each with its own limit.
+struct CargoZones {
+    int forwardFirst;
+    int forwardStations;
+    float forwardLimit;
+    float aftLimit;
+};
+
 // Everything the jet window needs to know about one of its types: how to set it up
 // and how to draw and plot its plan.
 struct JetType {
@@ -45,14 +52,9 @@ struct JetType {
     DeckDrawing drawStations;
     DeckDrawing drawLowerDeck;
     // Recomputes the overload marks before filling the loaded positions.
-    bool checksBeforeFill;
+    bool checksBeforeFill = false;
+    // Zone limits the overload check adds to the positions' own; nullptr: none.
+    const CargoZones* zones = nullptr;
 };
-
-// A type unit defines one of these beside its data, so a new jet type touches no
-// list: the jet window reads the rows the units define.
-struct JetTypeRow {
-    explicit JetTypeRow(const JetType& type);
-};
-std::span<const JetType> jetTypeRows();
 
 } // namespace stavell::jets

@@ -1,12 +1,13 @@
 #include "TypeUnitTestSupport.h"
 
+#include "jets/JetTypes.h"
 #include "jets/types/Data727.h"
 #include "jets/types/Data737.h"
 #include "jets/types/Data757.h"
 #include "jets/types/Data767.h"
 #include "jets/types/DataDC8.h"
 #include "jets/types/DataDC9.h"
-#include "jets/types/MD90.h"
+#include "jets/types/DataMD90.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,7 +87,7 @@ TEST_P(JetTypeSetUp, WritesOnlyItsOwnStations)
 TEST_P(JetTypeSetUp, IsTheSetUpOfTheTypesRow)
 {
     const AircraftType* type = GetParam().type;
-    const auto rows = jetTypeRows();
+    const auto rows = builtInJetTypes();
     const auto row = std::find_if(rows.begin(), rows.end(), [type](const JetType& r) { return r.type == type; });
     ASSERT_NE(row, rows.end());
     EXPECT_EQ(row->setUp, GetParam().setUp);
@@ -104,4 +105,20 @@ TEST(JetTypeSetUpTable, CoversEveryJetType)
         EXPECT_TRUE(std::any_of(std::begin(kSetUpCases), std::end(kSetUpCases),
                                 [type](const SetUpCase& c) { return c.type == type; }));
     }
+}
+
+// The window finds a type only through its row in the table: a jet entry of the
+// registry left out or listed twice, or a row for another window's type, is a slip.
+TEST(JetTypeTable, NamesEachJetEntryOfTheRegistryOnce)
+{
+    const auto rows = builtInJetTypes();
+    std::size_t jets = 0;
+    for (const AircraftType* type : aircraftTypes()) {
+        SCOPED_TRACE(type->typeKey);
+        const bool jet = type->window == WindowKind::Jet;
+        jets += jet;
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [type](const JetType& r) { return r.type == type; }),
+                  jet ? 1 : 0);
+    }
+    EXPECT_EQ(rows.size(), jets);
 }

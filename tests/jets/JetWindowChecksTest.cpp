@@ -62,6 +62,7 @@ protected:
     void SetUp() override
     {
         JetWindowTest::SetUp();
+        stavell::jets::setJetTypesForTests({}); // the 767's row, which holds the zones
         useKey(QStringLiteral("B767-300ER"));
         auto& l = state().layout;
         l.personStationCount = kFirst;

@@ -73,8 +73,7 @@ TEST_F(JetWindowTest, EachTypeKindPlotsItsOwnCargoStationsOnTheLowerDeck)
         SCOPED_TRACE(static_cast<int>(c.kind));
         JetType type = kTestJet;
         type.lowerDeck = c.kind;
-        const std::vector<JetType> types = {type};
-        stavell::jets::setJetTypesForTests(types);
+        stavell::jets::setJetTypesForTests({type});
         loadTestJet();
         auto& st = state().stations;
         state().layout.cargoStationCount = 4;

@@ -137,9 +137,8 @@ using stavell::jets::JetType;
 using stavell::jets::LowerDeckStations;
 
 // Types of the tests' own, outside the registry.
-const stavell::AircraftType kTestJetType = {"Test-Jet", "", "Test-Jet.gif", stavell::WindowKind::Jet, false, nullptr};
-const stavell::AircraftType kOtherJetType = {"Other-Jet", "", "Other-Jet.gif", stavell::WindowKind::Jet, false,
-                                             nullptr};
+const stavell::AircraftType kTestJetType = {"Test-Jet", "", "Test-Jet.gif", stavell::WindowKind::Jet, false};
+const stavell::AircraftType kOtherJetType = {"Other-Jet", "", "Other-Jet.gif", stavell::WindowKind::Jet, false};
 
 const JetType kTestJet = {
     &kTestJetType, setUpTestJet, 1, 1, LowerDeckStations::LastHolds, kLowerOffset, kLowerDrawnAt,

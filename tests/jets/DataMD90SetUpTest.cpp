@@ -1,6 +1,6 @@
 #include "DeckPlanChecks.h"
 
-#include "jets/types/MD90.h"
+#include "jets/types/DataMD90.h"
 
 #include <QSet>
 
@@ -9,7 +9,7 @@ using namespace stavell::jets;
 
 namespace {
 
-class MD90SetUp : public ::testing::Test {
+class DataMD90SetUp : public ::testing::Test {
 protected:
     void SetUp() override { loadStationsMD90(drawScale); }
     const testsupport::SharedState shared;
@@ -18,7 +18,7 @@ protected:
 
 } // namespace
 
-TEST_F(MD90SetUp, StationsAtTheBlockBoundaries)
+TEST_F(DataMD90SetUp, StationsAtTheBlockBoundaries)
 {
     deckplan::expectStationsNear({
         {0, "Passenger 1A", 55.8, -4.1},
@@ -53,7 +53,7 @@ TEST_F(MD90SetUp, StationsAtTheBlockBoundaries)
     });
 }
 
-TEST_F(MD90SetUp, EconomyRowsAreTwoPointSixFeetApart)
+TEST_F(DataMD90SetUp, EconomyRowsAreTwoPointSixFeetApart)
 {
     const auto& arm = state().stations.stationArm;
     for (int row = 4; row <= 28; ++row) {
@@ -63,7 +63,7 @@ TEST_F(MD90SetUp, EconomyRowsAreTwoPointSixFeetApart)
     }
 }
 
-TEST_F(MD90SetUp, SeatNamesAreUniqueWithNoMissingSeatsNamed)
+TEST_F(DataMD90SetUp, SeatNamesAreUniqueWithNoMissingSeatsNamed)
 {
     const auto& names = state().stations.stationName;
     QSet<QString> seen;
@@ -75,7 +75,7 @@ TEST_F(MD90SetUp, SeatNamesAreUniqueWithNoMissingSeatsNamed)
         EXPECT_FALSE(seen.contains(QString::fromLatin1(missing))) << missing;
 }
 
-TEST_F(MD90SetUp, HoldLimits)
+TEST_F(DataMD90SetUp, HoldLimits)
 {
     const auto& st = state().stations;
     EXPECT_EQ(st.stationMaxWeight[164], 2002);

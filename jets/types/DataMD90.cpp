@@ -1,6 +1,4 @@
-#include "MD90.h"
-
-#include "model/Catalogue.h"
+#include "DataMD90.h"
 
 #include "DeckPen.h"
 #include "StationTables.h"
@@ -136,11 +134,5 @@ void drawLowerDeckMD90(forms::PictureBox& plan, double originX, double originY, 
     pen.polyline(kCentreHold);
     pen.polyline(kForwardHold);
 }
-
-namespace {
-using LD = LowerDeckStations;
-// The jet window's row of the type: defining it lists it.
-const JetTypeRow md9030Row{{&types::md9030, loadStationsMD90, 1.1, 0.9, LD::FirstThree, 17, 17, drawMainDeckMD90, drawStationsMD90, drawLowerDeckMD90, false}};
-} // namespace
 
 } // namespace stavell::jets

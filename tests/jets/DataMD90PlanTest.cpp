@@ -1,6 +1,6 @@
 #include "DeckPlanChecks.h"
 
-#include "jets/types/MD90.h"
+#include "jets/types/DataMD90.h"
 
 #include <limits>
 
@@ -13,11 +13,11 @@ namespace {
 const deckplan::PlanLayout kMD90{loadStationsMD90, drawMainDeckMD90, drawStationsMD90, drawLowerDeckMD90,
                                  93.5, 9, 17, 17, 164};
 
-using MD90Plan = deckplan::PlanFixture<kMD90>;
+using DataMD90Plan = deckplan::PlanFixture<kMD90>;
 
 } // namespace
 
-TEST_F(MD90Plan, MainDeckOutlineIsMirroredAndCabinBlocksAreNot)
+TEST_F(DataMD90Plan, MainDeckOutlineIsMirroredAndCabinBlocksAreNot)
 {
     plan.cls();
     drawMainDeckMD90(plan, 93.5, 9, drawScale);
@@ -47,7 +47,7 @@ TEST_F(MD90Plan, MainDeckOutlineIsMirroredAndCabinBlocksAreNot)
     EXPECT_FLOAT_EQ(lines[70].y2, static_cast<float>((9 + 4.8) * 60));
 }
 
-TEST_F(MD90Plan, SeatBoxesAndCrewCircles)
+TEST_F(DataMD90Plan, SeatBoxesAndCrewCircles)
 {
     plan.cls();
     drawStationsMD90(plan, 93.5, 9, drawScale);
@@ -67,7 +67,7 @@ TEST_F(MD90Plan, SeatBoxesAndCrewCircles)
     EXPECT_FLOAT_EQ(circles[0].radius, 42.f);
 }
 
-TEST_F(MD90Plan, PersonCountBoundsTheWalk)
+TEST_F(DataMD90Plan, PersonCountBoundsTheWalk)
 {
     // Boxes of 108 twips for first class, 84 for economy; the classes change at 12 and 158.
     expectMarks(drawStationsMD90, 93.5, 9, drawScale, 108, 0,
@@ -80,7 +80,7 @@ TEST_F(MD90Plan, PersonCountBoundsTheWalk)
                  {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0}});
 }
 
-TEST_F(MD90Plan, LowerDeckLabelsAndHolds)
+TEST_F(DataMD90Plan, LowerDeckLabelsAndHolds)
 {
     plan.foreColor = forms::kBlue;
     plan.cls();
@@ -113,7 +113,7 @@ TEST_F(MD90Plan, LowerDeckLabelsAndHolds)
     }
 }
 
-TEST_F(MD90Plan, EveryHoldFillStaysInItsOutline)
+TEST_F(DataMD90Plan, EveryHoldFillStaysInItsOutline)
 {
     drawWholePlan();
     const std::array<QRectF, 3> holds{
