@@ -245,13 +245,13 @@ void LabelWindow::location_Click(int Index)
     const auto k = static_cast<std::size_t>(Index);
     LoadStatus& st = state().status;
     if (location[k]->toolTip() != kEmpty) {
-        Shape1[k]->hide();
-        st.paxWeight = st.paxWeight - weight(Index);
-        location[k]->setToolTip(kEmpty);
-        weight(Index) = 0;
-        const AircraftLimits& lim = state().limits;
-        const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
-        forms::setCaption(lbltot, totalWeightLine(total));
+        if (emptyStationWeight(Index)) {
+            Shape1[k]->hide();
+            location[k]->setToolTip(kEmpty);
+            const AircraftLimits& lim = state().limits;
+            const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
+            forms::setCaption(lbltot, totalWeightLine(total));
+        }
     } else {
         // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
         // on an empty station.
