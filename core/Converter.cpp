@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace stavell {
 namespace {
 
@@ -22,15 +24,37 @@ double valueOf(const QLineEdit* box)
 // what ends the chain of nested conversions.
 void WeightConverter::setBoxText(QLineEdit* box, const QString& text)
 {
-    if (box != typing_ && box->text() != text)
+    const bool restart = std::exchange(restart_, nullptr) == box;
+    if (box->text() != text)
         box->setText(text);
+    else if (restart)
+        runChange(box);
 }
 
-void WeightConverter::changed(QLineEdit* box, void (WeightConverter::*handler)())
+void WeightConverter::runChange(QLineEdit* box)
 {
-    (this->*handler)();
-    if (box == typing_)
-        typing_ = nullptr;
+    if (box == Textkg)
+        Textkg_Change();
+    else
+        TextLB_Change();
+}
+
+void WeightConverter::boxChanged(QLineEdit* box)
+{
+    if (typing_ && box != typing_)
+        return;
+    runChange(box);
+}
+
+// The typed text gives way to the texts the chain ends with.
+void WeightConverter::editingEnded(QLineEdit* box)
+{
+    if (box != typing_)
+        return;
+    typing_ = nullptr;
+    restart_ = box == Textkg ? TextLB : Textkg;
+    runChange(box);
+    restart_ = nullptr;
 }
 
 WeightConverter::WeightConverter(QWidget* parent)
@@ -61,11 +85,13 @@ WeightConverter::WeightConverter(QWidget* parent)
     Textkg = box("Textkg", 240, 240, 855, 285);
     TextLB = box("TextLB", 240, 600, 855, 285);
 
-    // A keystroke's edit signal comes just before its change signal.
-    connect(Textkg, &QLineEdit::textEdited, this, [this] { typing_ = Textkg; });
-    connect(TextLB, &QLineEdit::textEdited, this, [this] { typing_ = TextLB; });
-    connect(Textkg, &QLineEdit::textChanged, this, [this] { changed(Textkg, &WeightConverter::Textkg_Change); });
-    connect(TextLB, &QLineEdit::textChanged, this, [this] { changed(TextLB, &WeightConverter::TextLB_Change); });
+    for (QLineEdit* t : {Textkg, TextLB}) {
+        // A keystroke's edit signal comes just before its change signal.
+        connect(t, &QLineEdit::textEdited, this, [this, t] { typing_ = t; });
+        connect(t, &QLineEdit::textChanged, this, [this, t] { boxChanged(t); });
+        // Enter, or the focus leaving the box.
+        connect(t, &QLineEdit::editingFinished, this, [this, t] { editingEnded(t); });
+    }
 }
 
 void WeightConverter::Textkg_Change()
@@ -84,6 +110,8 @@ void WeightConverter::TextLB_Change()
 
 void WeightConverter::showEdited(bool kilograms)
 {
+    // A box hidden while typed in has had its edit.
+    editingEnded(kilograms ? TextLB : Textkg);
     Textkg->setVisible(kilograms);
     Labelkg->setVisible(!kilograms);
     TextLB->setVisible(!kilograms);

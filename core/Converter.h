@@ -25,7 +25,8 @@ public:
     QLabel* Label2 = nullptr;
 
     // Every change of a text converts at once; setting the other text runs its own
-    // change handler, nested, until a text is set to what it already holds.
+    // change handler, nested, until a text is set to what it already holds. A keystroke
+    // converts once; the chain waits for the end of the edit.
     void Textkg_Change();
     void TextLB_Change();
 
@@ -39,12 +40,18 @@ protected:
 
 private:
     void showEdited(bool kilograms);
-    void changed(QLineEdit* box, void (WeightConverter::*handler)());
+    void runChange(QLineEdit* box);
+    void boxChanged(QLineEdit* box);
+    void editingEnded(QLineEdit* box);
     void setBoxText(QLineEdit* box, const QString& text);
 
-    // The box a keystroke has just changed, while the chain it started runs: the chain
-    // leaves that box alone, so the text and the caret stay where the user put them.
+    // The box the user types in, from a keystroke until the edit ends. Meanwhile only
+    // that box converts, once: the text and the caret stay where the user put them, and
+    // the other unit shows what is typed.
     QLineEdit* typing_ = nullptr;
+    // The box an edit's end sets first: the chain runs on from it even when it already
+    // holds the text, as from a box that was never kept in step.
+    QLineEdit* restart_ = nullptr;
 };
 
 } // namespace stavell

@@ -237,21 +237,18 @@ void FreighterWindow::placeBox(int station, const QString& text, bool informatio
 
 void FreighterWindow::Picture1_MouseDown(std::int16_t Button, std::int16_t, float X, float Y)
 {
-    float& paxWeight = state().status.paxWeight;
     std::vector<int> remembered;
     for (int i = 0; i < plottedEnd(); ++i) {
         if (!onStation(i, X, Y))
             continue;
-        float& w = weightOf(i);
-        if (Button == 1 && w == 0) {
+        if (Button == 1 && weightOf(i) == 0) {
             // The largest whole hundred within 40 % of the limit.
             const double offer = std::floor(static_cast<double>(maxWeightOf(i)) * 0.004) * 100;
             const float value = promptWeight(this, i, QStringLiteral("Pax Details"), forms::f0(offer));
             if (value > 0)
                 addStationWeight(i, value);
         } else if (Button == 1) {
-            paxWeight -= w;
-            w = 0;
+            emptyStationWeight(i);
         } else {
             remembered.push_back(i);
         }

@@ -1,6 +1,8 @@
 #include "Check.h"
 
+#include "model/AircraftCfg.h"
 #include "model/LoadFile.h"
+#include "model/Status.h"
 
 #include <cmath>
 #include <cstddef>
@@ -33,11 +35,19 @@ bool sameLimits(const stavell::AircraftLimits& a, const stavell::AircraftLimits&
            a.basicOperatingWeight == b.basicOperatingWeight;
 }
 
+// The state as a load leaves it: the weights added up, and the fuel they leave.
+std::unique_ptr<stavell::LoadState> loaded(const LoadFileData& data)
+{
+    auto st = std::make_unique<stavell::LoadState>();
+    stavell::applyLoadFile(data, *st);
+    st->status.paxWeight = stavell::typeWeightSum(*st);
+    st->status.allowableFuel = stavell::allowableFuelFor(st->limits, st->status.paxWeight);
+    return st;
+}
+
 QByteArray written(const LoadFileData& data)
 {
-    const auto st = std::make_unique<stavell::LoadState>();
-    stavell::applyLoadFile(data, *st);
-    return stavell::loadFileText(*st);
+    return stavell::loadFileText(*loaded(data));
 }
 
 QString stationText(const LoadFileData::Station& s)
@@ -53,7 +63,8 @@ QString stationText(const LoadFileData::Station& s)
 } // namespace
 
 // A load file that reads, put into the state and written out, reads back with the same
-// names and numbers; writing that again gives the same file.
+// names and numbers; writing that again gives the same file. Its load can be saved
+// into aircraft.cfg too.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const QByteArray text(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
@@ -70,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             .arg(problem.text, fuzz::shown(out.split('\n').value(problem.line - 1)));
     });
     const auto head = [&] { return QStringLiteral("written: \"%1\"").arg(fuzz::shown(out.left(300))); };
+    fuzz::require(stavell::sectionFiguresFinite(*loaded(first)), "the load's figures can be saved into aircraft.cfg",
+                  head);
     fuzz::require(sameLimits(again.limits, first.limits), "the limits read back as held", head);
     fuzz::require(sameLayout(again.layout, first.layout), "the counts read back as held", head);
     fuzz::require(again.stations.size() == first.stations.size(), "every station reads back", head);

@@ -145,14 +145,12 @@ double twipsPerPixel(forms::PictureBox& plan)
 // is emptied.
 void loadOrEmpty(QWidget* window, int i, const QString& title, const QString& defaultAnswer)
 {
-    float& paxWeight = state().status.paxWeight;
     if (weight(i) == 0) {
         const float w = promptWeight(window, i, title, defaultAnswer);
         if (w > 0)
             addStationWeight(i, w);
     } else {
-        paxWeight -= weight(i);
-        weight(i) = 0;
+        emptyStationWeight(i);
     }
 }
 
@@ -382,10 +380,12 @@ void JetWindow::cargocheck(int)
 void JetWindow::mnuempty_Click()
 {
     const Ranges r = ranges();
+    const WeightsBefore before;
     for (int i = 0; i < r.end; ++i)
         if (i < r.passengers || i >= r.persons)
             weight(i) = 0;
     state().status.paxWeight = weightSum(0, r.end);
+    before.keep(); // the crew of an edited load file alone may weigh more than a single holds
     cargocheck(0);
     redraw(drawScale_);
     showStatus(*this);

@@ -1,5 +1,7 @@
 #include "AircraftCfg.h"
 
+#include "Status.h"
+
 #include "forms/Numbers.h"
 #include "forms/Random.h"
 
@@ -258,6 +260,21 @@ QString configurationText(const StationLayout& lay)
     return classes + forms::f0(t) + QStringLiteral(" passangers.");
 }
 
+namespace {
+
+// As the comment adds it up.
+float sectionTotal(const LoadState& st)
+{
+    return st.status.paxWeight + st.status.allowableFuel + st.limits.basicOperatingWeight;
+}
+
+} // namespace
+
+bool sectionFiguresFinite(const LoadState& st)
+{
+    return loadIsFinite(st) && std::isfinite(st.status.allowableFuel) && std::isfinite(sectionTotal(st));
+}
+
 QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, const QDate& date)
 {
     const AircraftLimits& lim = st.limits;
@@ -295,7 +312,7 @@ QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, 
     const double personLat = centre(latMoment, wideLat);
     const double personVert = centre(vertMoment, wideVert);
 
-    const float total = status.paxWeight + status.allowableFuel + lim.basicOperatingWeight;
+    const float total = sectionTotal(st);
     QList<QByteArray> out;
     out.reserve(20 + std::max(clampedCount(lay.stationCount), clampedCount(lay.cargoStationCount)));
     out.append(row("// Weight and Balance edited by Stavell 2.0 on ", forms::dateText(date)));

@@ -21,6 +21,10 @@ CfgBuffer readCfgBuffer(const QByteArray& fileData);
 // The comment's description of the cabin, from the class seat counts.
 QString configurationText(const StationLayout& layout);
 
+// Whether every weight the section writes is a finite single: the load's, the allowable
+// fuel as last evaluated and their total.
+bool sectionFiguresFinite(const LoadState& st);
+
 // The lines written after the header in place of the old section.
 QList<QByteArray> generatedSection(const LoadState& st, const QString& typeKey, const QDate& date);
 

@@ -215,6 +215,7 @@ CrjStations crjStations(const StationLayout& layout)
 void crjLightOrMediumLoad(LoadState& st, int extraPassengers, float cargoPerPassenger, bool cargoReadsClock)
 {
     const CrjStations c = crjStations(st.layout);
+    const WeightsBefore before(st);
     auto weight = [&](int i) -> float& { return st.stations.stationWeight[at(i)]; };
     const int n = crjPassengerDraw(c) + 1 + extraPassengers;
     st.status.paxWeight = 0;
@@ -234,11 +235,13 @@ void crjLightOrMediumLoad(LoadState& st, int extraPassengers, float cargoPerPass
         weight(k) = w;
     }
     st.status.paxWeight = weightSum(st.stations, 0, c.stationEnd);
+    before.keep(); // an edited load file's crew could carry the total to infinity
 }
 
 void crjHeavyLoad(LoadState& st)
 {
     const CrjStations c = crjStations(st.layout);
+    const WeightsBefore before(st);
     auto weight = [&](int i) -> float& { return st.stations.stationWeight[at(i)]; };
     const int n = 50 - crjPassengerDraw(c);
     st.status.paxWeight = 0;
@@ -258,6 +261,7 @@ void crjHeavyLoad(LoadState& st)
     if (c.holdStation >= 0)
         weight(c.holdStation) = crjHoldWeight(n, 15, forms::rnd(1.0f));
     st.status.paxWeight = weightSum(st.stations, 0, c.stationEnd);
+    before.keep(); // an edited load file's crew could carry the total to infinity
 }
 
 JetStations jetStations(const StationLayout& l)

@@ -80,6 +80,18 @@ void writeLoadFile(const LoadState& st, const forms::FoundFile& file, Problems& 
 {
     QString error;
     const QByteArray text = loadFileText(st);
+    // A file the next load refuses would lose the type's record.
+    LoadFileData readBack;
+    LoadFileProblem refused;
+    if (!parseLoadFile(text, &readBack, &refused)) {
+        problems.append({shown(file.path), 0,
+                         QStringLiteral("The load file %1 is not written: the next load would refuse it (line %2: "
+                                        "%3). The file is unchanged.")
+                             .arg(shown(file.path))
+                             .arg(refused.line)
+                             .arg(refused.text)});
+        return;
+    }
     if (!forms::writeWholeFile(file, {QByteArrayView(text)}, &error))
         problems.append({shown(file.path), 0,
                          QStringLiteral("The load file %1 cannot be written: %2.").arg(shown(file.path), error)});
@@ -183,6 +195,13 @@ void writeAircraftCfg(const LoadState& st, const QString& key, const QDate& date
         problems.append({shown(path), 0,
                          QStringLiteral("%1 is not written: there is no backup %2 beside it. Re-load to make one.")
                              .arg(shown(path), QLatin1String(kBackupName))});
+        return;
+    }
+    if (!sectionFiguresFinite(st)) {
+        problems.append({shown(path), 0,
+                         QStringLiteral("%1 is not written: the load's weights add up beyond the range of a single. "
+                                        "The file is unchanged.")
+                             .arg(shown(path))});
         return;
     }
     const QByteArray section = sectionText(generatedSection(st, key, date));

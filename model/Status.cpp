@@ -21,6 +21,25 @@ bool showsContainers(const QString& key)
     return type && type->containerLine;
 }
 
+// Changes one station's weight and paxWeight with it; both go back when a figure of the
+// load would leave the single range.
+template <typename Change>
+bool changeStationWeight(int station, Change change)
+{
+    if (station < 0 || station >= kStationSlots)
+        return false;
+    LoadState& st = state();
+    float& w = st.stations.stationWeight[static_cast<std::size_t>(station)];
+    const float weightBefore = w;
+    const float paxBefore = st.status.paxWeight;
+    change(w, st.status.paxWeight);
+    if (loadIsFinite(st))
+        return true;
+    st.status.paxWeight = paxBefore;
+    w = weightBefore;
+    return false;
+}
+
 } // namespace
 
 BalanceChart balanceChart(float max, float min, float cg, float tolerance, ChartSize size)
@@ -90,19 +109,18 @@ bool loadIsFinite(const LoadState& st)
 
 bool addStationWeight(int station, float weight)
 {
-    if (station < 0 || station >= kStationSlots)
-        return false;
-    LoadState& st = state();
-    float& w = st.stations.stationWeight[static_cast<std::size_t>(station)];
-    const float weightBefore = w;
-    const float paxBefore = st.status.paxWeight;
-    w = weight;
-    st.status.paxWeight += weight;
-    if (loadIsFinite(st))
-        return true;
-    st.status.paxWeight = paxBefore;
-    w = weightBefore;
-    return false;
+    return changeStationWeight(station, [weight](float& w, float& paxWeight) {
+        w = weight;
+        paxWeight += weight;
+    });
+}
+
+bool emptyStationWeight(int station)
+{
+    return changeStationWeight(station, [](float& w, float& paxWeight) {
+        paxWeight -= w;
+        w = 0;
+    });
 }
 
 WeightsBefore::WeightsBefore(LoadState& st)

@@ -74,6 +74,10 @@ bool loadIsFinite(const LoadState& st);
 // is no weight.
 bool addStationWeight(int station, float weight);
 
+// Empties a station and takes its weight off paxWeight, under the same check: emptying
+// a negative weight from an edited load file adds to the load.
+bool emptyStationWeight(int station);
+
 // The station weights and paxWeight before an automatic load. keep() puts them back
 // when the new load would carry a figure past the single range, and says whether the
 // new load stays.

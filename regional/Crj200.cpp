@@ -91,12 +91,6 @@ bool loadStation(QWidget* window, int i, const QString& title, const QString& de
     return answer > 0 && addStationWeight(i, answer);
 }
 
-void unloadStation(int i)
-{
-    state().status.paxWeight -= weightOf(i);
-    weightOf(i) = 0;
-}
-
 } // namespace
 
 CRJ200::CRJ200(QWidget* parent)
@@ -254,9 +248,8 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
         } else if (weightOf(i) == 0) {
             if (loadStation(this, i, QStringLiteral("Pax Details"), QStringLiteral("170")))
                 drawSeatDot(i);
-        } else {
+        } else if (emptyStationWeight(i)) {
             drawDot(*Picture2, plotX(i), plotY(i), kEraseRadius, forms::kWhite, forms::kWhite);
-            unloadStation(i);
         }
     }
 
@@ -265,8 +258,7 @@ void CRJ200::Picture2_MouseDown(std::int16_t Button, std::int16_t, float X, floa
         if (weightOf(c) == 0) {
             if (loadStation(this, c, QStringLiteral("Cargo details"), QStringLiteral("1000")))
                 drawHold(c);
-        } else {
-            unloadStation(c);
+        } else if (emptyStationWeight(c)) {
             Picture2_MouseMove(1, 1, X, Y);
         }
     }

@@ -245,13 +245,13 @@ void LabelWindow::location_Click(int Index)
     const auto k = static_cast<std::size_t>(Index);
     LoadStatus& st = state().status;
     if (location[k]->toolTip() != kEmpty) {
-        Shape1[k]->hide();
-        st.paxWeight = st.paxWeight - weight(Index);
-        location[k]->setToolTip(kEmpty);
-        weight(Index) = 0;
-        const AircraftLimits& lim = state().limits;
-        const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
-        forms::setCaption(lbltot, totalWeightLine(total));
+        if (emptyStationWeight(Index)) {
+            Shape1[k]->hide();
+            location[k]->setToolTip(kEmpty);
+            const AircraftLimits& lim = state().limits;
+            const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
+            forms::setCaption(lbltot, totalWeightLine(total));
+        }
     } else {
         // Tested as a single: an answer that rounds to 0 would leave a loaded tooltip
         // on an empty station.
@@ -264,14 +264,17 @@ void LabelWindow::location_Click(int Index)
     showStatus(*this);
 }
 
-void LabelWindow::refreshStations()
+// After an automatic load; one that would carry a figure past the single range (an
+// edited load file's crew, say) is taken back.
+void LabelWindow::refreshStations(const WeightsBefore& before)
 {
     float sum = 0;
-    for (int i = 0; i < stationTotal(); ++i) {
-        showStation(i);
+    for (int i = 0; i < stationTotal(); ++i)
         sum += weight(i);
-    }
     state().status.paxWeight = sum;
+    before.keep();
+    for (int i = 0; i < stationTotal(); ++i)
+        showStation(i);
 }
 
 LabelLoadStations LabelWindow::loadStations() const
@@ -281,8 +284,9 @@ LabelLoadStations LabelWindow::loadStations() const
 
 void LabelWindow::autoLoad(const LoadRule& rule)
 {
+    const WeightsBefore before;
     labelAutoLoad(state().stations, loadStations(), rule);
-    refreshStations();
+    refreshStations(before);
     showStatus(*this);
 }
 
@@ -298,8 +302,9 @@ void LabelWindow::mnumed_Click()
 
 void LabelWindow::mnuheav_Click()
 {
+    const WeightsBefore before;
     labelHeavyLoad(state().stations, loadStations(), type_.heavy, type_.heavyRemovals);
-    refreshStations();
+    refreshStations(before);
     showStatus(*this);
 }
 

@@ -18,6 +18,10 @@ class PictureBox;
 class Shape;
 } // namespace forms
 
+namespace stavell {
+class WeightsBefore;
+}
+
 namespace stavell::regional {
 
 // Design geometry in twips.
@@ -115,7 +119,7 @@ private:
     void storeTypeData();
     void showStation(int i);
     void emptyStation(int i);
-    void refreshStations();
+    void refreshStations(const WeightsBefore& before);
     LabelLoadStations loadStations() const;
     void autoLoad(const LoadRule& rule);
     int stationTotal() const { return static_cast<int>(location.size()); }

@@ -86,6 +86,20 @@ TEST_F(FreighterWindowTest, ClickLoadsThenEmptiesAndKeepsPaxWeight)
     EXPECT_EQ(typeWeightSum(), 0.0f);
 }
 
+TEST_F(FreighterWindowTest, EmptyingThatWouldCarryAFigurePastASingleChangesNothing)
+{
+    // An edited load file: 3e38 on Container 1L, -3e38 on another, a zero-fuel weight
+    // of 1e38. Emptying 1L would leave a zero-fuel budget of 4e38.
+    state().limits.maxZeroFuelWeight = 1e38f;
+    weight(0) = 3e38f;
+    weight(5) = -3e38f;
+    state().status.paxWeight = 0;
+    leftClick(2329, 468);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(weight(0), 3e38f);
+    EXPECT_EQ(paxWeight(), 0.0f);
+}
+
 TEST_F(FreighterWindowTest, EveryPressChecksAndRedraws)
 {
     weight(2) = 9500; // over its 9020 without the checks knowing yet

@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <deque>
+#include <utility>
 
 namespace jettest {
 namespace {
@@ -103,6 +104,57 @@ TEST_F(JetWindowEndToEndTest, LoadSeatsAndAHoldThenSaveIntoTheSimulator)
     EXPECT_TRUE(form1().isVisible());
     EXPECT_EQ(form1().lblpax->text(), QStringLiteral("PAX weight =  1850 lb."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(JetWindowEndToEndTest, ALoadFileWithANegativeWeightNeverCarriesAFigurePastASingle)
+{
+    simulatorWith({"My737"}, {"B737-300,My737"});
+    form1().Form_Load(); // the first start records the set-up
+    // Edited by hand: Passenger 1A at -2e38 and both pilots at 2e38. The weights add up,
+    // in station order, within a single's range.
+    QList<QByteArray> lines = readFile(path("B737-300.cfg")).split('\n');
+    for (const auto& [station, weight] : {std::pair{0, "-2e38"}, std::pair{128, "2e38"}, std::pair{129, "2e38"}}) {
+        QByteArray& line = lines[station + 2];
+        line = line.left(line.lastIndexOf(',') + 1) + weight + "\r";
+    }
+    writeFile(path("B737-300.cfg"), lines.join('\n'));
+    stavell::destroyWindows();
+    stavell::resetState();
+    form1().Form_Load(); // started again
+    form1().Command2_Click(); // "Adjust"
+    ASSERT_TRUE(jet().isVisible());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+
+    const auto shown = [] {
+        QStringList texts;
+        for (const QLabel* l : {jet().lblpax, jet().lblmf, jet().lbltot, jet().warning})
+            texts << l->text();
+        return texts.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string loaded = shown();
+    EXPECT_EQ(loaded.find("inf"), std::string::npos) << loaded;
+    EXPECT_EQ(loaded.find("nan"), std::string::npos) << loaded;
+
+    // Emptying Passenger 1A, or all but the crew, would add 2e38 to the load: as for a
+    // weight typed at a prompt, nothing changes.
+    clickStation(0);
+    EXPECT_EQ(state().stations.stationWeight[0], -2e38f);
+    EXPECT_EQ(shown(), loaded);
+    jet().mnuempty->trigger();
+    EXPECT_EQ(state().stations.stationWeight[0], -2e38f);
+    EXPECT_EQ(shown(), loaded);
+
+    jet().mnusave->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    const QByteArray cfg = readFile(simFolder() + "/aircraft/My737/aircraft.cfg");
+    EXPECT_FALSE(cfg.contains("inf") || cfg.contains("nan")) << cfg.toStdString();
+
+    // The next load takes the program's own file.
+    jet().mnuload->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(state().stations.stationWeight[0], -2e38f);
+    EXPECT_EQ(state().stations.stationWeight[129], 2e38f);
+    EXPECT_EQ(shown(), loaded);
 }
 
 } // namespace

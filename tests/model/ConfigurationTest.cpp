@@ -2,6 +2,7 @@
 
 #include "model/Configuration.h"
 #include "model/LoadState.h"
+#include "model/Status.h"
 
 #include "forms/Files.h"
 
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iterator>
+#include <limits>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -442,6 +445,50 @@ TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)
     messages.clear();
     load();
     EXPECT_TRUE(messages.join('\n').contains(QDir::toNativeSeparators(loadFilePath)));
+}
+
+TEST_F(ConfigurationTest, SaveWritesNoFigurePastASingleNorAFileTheNextLoadRefuses)
+{
+    struct Case {
+        const char* what;
+        float weights[3];
+        float paxWeight;
+        bool loadFileWritten; // it still reads back
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"the load's total", {170, 0, 0}, inf, true},
+        {"the weights' sum", {2e38f, 2e38f, 0}, inf, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load();
+        messages.clear();
+        const QByteArray cfgBefore = readBytes(cfgPath);
+        const QByteArray loadFileBefore = readBytes(loadFilePath);
+        std::copy(std::begin(c.weights), std::end(c.weights), state().stations.stationWeight.begin());
+        state().status.paxWeight = c.paxWeight;
+        state().status.allowableFuel = allowableFuelFor(state().limits, c.paxWeight);
+
+        EXPECT_FALSE(save());
+        EXPECT_EQ(readBytes(cfgPath), cfgBefore);
+        ASSERT_EQ(messages.size(), c.loadFileWritten ? 1 : 2);
+        EXPECT_EQ(messages[0], QDir::toNativeSeparators(cfgPath) +
+                                   " is not written: the load's weights add up beyond the range of a single. The "
+                                   "file is unchanged.");
+        if (c.loadFileWritten) {
+            EXPECT_TRUE(readBytes(loadFilePath).contains("\"Pilot\",20,-1.5,0,170\r\n"));
+        } else {
+            EXPECT_EQ(readBytes(loadFilePath), loadFileBefore);
+            EXPECT_EQ(messages[1], "The load file " + QDir::toNativeSeparators(loadFilePath) +
+                                       " is not written: the next load would refuse it (line 4: the weights up to "
+                                       "here add up beyond the range of a single). The file is unchanged.");
+        }
+        // The next load takes the file as it is.
+        messages.clear();
+        load();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
 }
 
 TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)

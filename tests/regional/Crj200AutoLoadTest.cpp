@@ -1,5 +1,7 @@
 #include "Crj200Test.h"
 
+#include <QLabel>
+
 #include <cmath>
 
 using namespace crjtest;
@@ -36,6 +38,28 @@ void autoLoad(const std::string& handler, stavell::regional::CRJ200& w)
 }
 
 } // namespace
+
+TEST_F(Crj200Test, LoadThatWouldCarryAFigurePastASingleLeavesTheStationsAsTheyWere)
+{
+    for (const char* handler : {"light", "medium", "heavy"}) {
+        SCOPED_TRACE(handler);
+        crj();
+        // An edited load file: 3e38 on the co-pilot, -3e38 on the first seat, a take-off
+        // weight of -1e38. Every automatic load takes the seat's weight off and would
+        // leave -4e38 of fuel.
+        state().limits.maxTakeoffWeight = -1e38f;
+        state().stations.stationWeight.fill(0);
+        weight(1) = 3e38f;
+        weight(2) = -3e38f;
+        state().status.paxWeight = 0;
+        const auto before = state().stations.stationWeight;
+        autoLoad(handler, crj());
+        EXPECT_EQ(state().stations.stationWeight, before);
+        EXPECT_EQ(paxWeight(), 0.0f);
+        EXPECT_EQ(crj().lblmf->text().toStdString(),
+                  "Maximum Allowable Fuel weight =  -99999996802856924650656260769173209088 lb.");
+    }
+}
 
 TEST_F(Crj200Test, LightLoadWorkedExample)
 {

@@ -239,6 +239,31 @@ TEST_F(Crj200Test, AnyButtonEmptiesALoadedHoldAndRepaints)
     EXPECT_EQ(count(*crj().Picture2, forms::DrawOp::Box), 0);
 }
 
+TEST_F(Crj200Test, EmptyingThatWouldCarryAFigurePastASingleChangesNothing)
+{
+    struct Case { const char* what; int station; float x, y; };
+    for (const Case& c : {Case{"seat 1C", 4, 2705, 325}, Case{"hold", kHold, 7464, 505}}) {
+        SCOPED_TRACE(c.what);
+        crj();
+        // An edited load file: 3e38 on the station, -3e38 on another, a zero-fuel weight
+        // of 1e38. Emptying the station would leave a zero-fuel budget of 4e38.
+        state().limits.maxZeroFuelWeight = 1e38f;
+        weight(c.station) = 3e38f;
+        weight(3) = -3e38f;
+        state().status.paxWeight = 0;
+        crj().Picture2->cls();
+        const std::size_t drawn = crj().Picture2->ops().size();
+        leftClick(c.x, c.y);
+        EXPECT_TRUE(prompts.empty());
+        EXPECT_EQ(weight(c.station), 3e38f);
+        EXPECT_EQ(paxWeight(), 0.0f);
+        // Neither the white disc of an emptied seat nor the repaint of an emptied hold.
+        EXPECT_EQ(crj().Picture2->ops().size(), drawn);
+        weight(c.station) = 0;
+        weight(3) = 0;
+    }
+}
+
 TEST_F(Crj200Test, OtherButtonsOnASeatPrintItsWeightAtThePointer)
 {
     crj();

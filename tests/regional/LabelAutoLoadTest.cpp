@@ -257,5 +257,28 @@ TEST_F(LabelAutoLoad, CrewKeepTheirWeightsAndCountInThePaxWeight)
     }
 }
 
+TEST_F(LabelAutoLoad, LoadThatWouldCarryAFigurePastASingleLeavesTheStationsAsTheyWere)
+{
+    for (Strength s : {Light, Medium, Heavy}) {
+        SCOPED_TRACE(s);
+        resetState();
+        auto w = open(beechType());
+        // An edited load file: 3e38 on the co-pilot, -3e38 on a seat, a take-off weight
+        // of -1e38. Every automatic load takes the seat's weight off and would leave
+        // -4e38 of fuel.
+        state().limits.maxTakeoffWeight = -1e38f;
+        weight(1) = 3e38f;
+        weight(w->type().firstPassenger) = -3e38f;
+        state().status.paxWeight = 0;
+        w->redraw();
+        const auto before = state().stations.stationWeight;
+        run(*w, s);
+        EXPECT_EQ(state().stations.stationWeight, before);
+        expectInStep(*w);
+        EXPECT_EQ(w->lblmf->text().toStdString(),
+                  "Maximum Allowable Fuel weight =  -99999996802856924650656260769173209088 lb.");
+    }
+}
+
 } // namespace
 } // namespace stavell::regional::test

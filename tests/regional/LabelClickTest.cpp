@@ -84,6 +84,26 @@ TEST_F(LabelClick, LoadedStationEmptiesWithoutPromptAndAsksAgainAfter)
     EXPECT_EQ(weight(k2B), 80.0f);
 }
 
+TEST_F(LabelClick, EmptyingThatWouldCarryAFigurePastASingleChangesNothing)
+{
+    // An edited load file: 3e38 on 2B, -3e38 on the next seat, a zero-fuel weight of
+    // 1e38. Emptying 2B would leave a zero-fuel budget of 4e38.
+    auto w = open(emb120Type());
+    state().limits.maxZeroFuelWeight = 1e38f;
+    weight(k2B) = 3e38f;
+    weight(k2B + 1) = -3e38f;
+    state().status.paxWeight = 0;
+    w->redraw();
+    const QString loaded = w->location[k2B]->toolTip();
+
+    w->location_Click(k2B);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(weight(k2B), 3e38f);
+    EXPECT_EQ(state().status.paxWeight, 0.0f);
+    EXPECT_EQ(w->location[k2B]->toolTip(), loaded);
+    EXPECT_TRUE(w->Shape1[k2B]->isVisibleTo(w->seatPlan));
+}
+
 TEST_F(LabelClick, PaxWeightMovesByTheClickedWeightOnly)
 {
     auto w = open(emb120Type());
