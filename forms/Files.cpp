@@ -219,6 +219,13 @@ int createTemporary(const QByteArray& target, QByteArray* name, QString* error)
     return -1;
 }
 
+// The user's own word that a file stays as it is: one they may not write, or one with
+// no write bit at all, which root may write all the same.
+bool writeProtected(const QByteArray& path, mode_t mode)
+{
+    return (mode & 0222) == 0 || (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT);
+}
+
 // `lookedUp`: the permissions of the regular file, no link, that a look-up in this
 // action found at path; it is not looked at again.
 bool writeReplacing(const NativePath& path, const QList<QByteArrayView>& data, std::optional<mode_t> mode,
@@ -227,10 +234,10 @@ bool writeReplacing(const NativePath& path, const QList<QByteArrayView>& data, s
     if (!usable(path))
         return fail(error, systemError(ENOENT));
     QByteArray target = path.bytes();
+    std::optional<mode_t> existing = lookedUp;
     struct stat st {};
     if (lookedUp) {
-        if (!mode)
-            mode = *lookedUp;
+        // Known to be a regular file, no link.
     } else if (lstatOf(path, &st)) {
         if (S_ISLNK(st.st_mode)) {
             // Through a link the file it points to is written, and the link stays.
@@ -244,11 +251,14 @@ bool writeReplacing(const NativePath& path, const QList<QByteArrayView>& data, s
         } else if (!S_ISREG(st.st_mode)) {
             return fail(error, kNotRegular);
         }
-        if (!mode)
-            mode = st.st_mode & 0777;
+        existing = st.st_mode & 0777;
     } else if (errno != ENOENT) {
         return fail(error, systemError(errno));
     }
+    if (existing && writeProtected(target, *existing))
+        return fail(error, QStringLiteral("Existing file %1 is not writable").arg(path.shown()));
+    if (!mode)
+        mode = existing;
 
     QByteArray temporary;
     const int fd = createTemporary(target, &temporary, error);

@@ -78,7 +78,8 @@ bool readWholeFile(const QString& path, QByteArray* data, QString* error);
 
 // Writes a whole file through a temporary file beside it, so a failure leaves the old
 // file intact. An existing file keeps its permissions and, through a link, the link;
-// one that is no regular file is refused, not replaced.
+// one that is no regular file, or one the user write-protected (that they may not
+// write, or with no write bit at all), is refused, not replaced.
 bool writeWholeFile(const NativePath& path, const QByteArray& data, QString* error);
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error);
 // The same for a file lookUpFile found in this action, or where a new one goes, given

@@ -2,6 +2,7 @@
 
 #include "model/Configuration.h"
 #include "model/LoadState.h"
+#include "model/SettingsFile.h"
 
 #include "forms/Files.h"
 
@@ -540,6 +541,65 @@ TEST_F(ConfigurationTest, ChangesOnDiskBetweenLoadAndSaveAreNoticedByTheSave)
         for (const QString& entry : aircraftFolderEntries()) // no temporary file left
             EXPECT_TRUE(entry == "aircraft.cfg" || entry == "aircraft.cfg.bak" || entry == "other.cfg")
                 << entry.toStdString();
+    }
+}
+
+TEST_F(ConfigurationTest, FilesTheUserWriteProtectedAreRefusedAndKept)
+{
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const QString settingsPath = work + "/stavell.ini";
+    struct Case {
+        const char* what;
+        QString path;
+        QString message;
+        bool saveOnly; // the other file of a save is written all the same
+    };
+    const Case cases[] = {
+        {"aircraft.cfg", cfgPath,
+         QStringLiteral("%1 cannot be written: Existing file %1 is not writable. The file is unchanged.")
+             .arg(native(cfgPath)),
+         true},
+        {"the load file", loadFilePath,
+         QStringLiteral("The load file %1 cannot be written: Existing file %1 is not writable.").arg(native(loadFilePath)),
+         true},
+        {"the settings file", settingsPath,
+         QStringLiteral("Cannot write %1: Existing file %1 is not writable").arg(native(settingsPath)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(loadFilePath);
+        QFile::remove(backupPath);
+        writeBytes(cfgPath, original);
+        ASSERT_FALSE(writeSettingsFile(state().settings, 1).has_value());
+        load();
+        // The user takes the write bit away, which holds for root too, and saves a new load.
+        ASSERT_EQ(::chmod(QFile::encodeName(c.path).constData(), 0444), 0);
+        const QByteArray before = readBytes(c.path);
+        const QByteArray backup = readBytes(backupPath);
+        const QFile::Permissions backupMode = QFile::permissions(backupPath);
+        messages.clear();
+        state().stations.stationWeight[0] = 170;
+        state().settings.entries[1] = {"DHC-8-300", "MyDash", true};
+
+        if (c.saveOnly) {
+            EXPECT_FALSE(save());
+        } else {
+            const std::optional<Problem> problem = writeSettingsFile(state().settings, 2);
+            ASSERT_TRUE(problem.has_value());
+            messages << problem->reason;
+        }
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(readBytes(c.path), before);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(readBytes(backupPath), backup);
+        EXPECT_EQ(QFile::permissions(backupPath), backupMode);
+        if (c.saveOnly) {
+            EXPECT_TRUE(readBytes(cfgPath == c.path ? loadFilePath : cfgPath).contains("170"));
+        }
+        EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"}));
+        ::chmod(QFile::encodeName(c.path).constData(), 0644);
     }
 }
 
