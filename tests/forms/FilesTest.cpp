@@ -449,3 +449,32 @@ TEST(Files, FilesTheUserWriteProtectedAreRefusedAndKept)
         }
     }
 }
+
+TEST(Files, WhatASaveCutShortLeftIsReplacedByTheNextSave)
+{
+    // A save killed after its file got its one name beside the target, and before the
+    // rename, leaves that name; the next save takes it over, whatever it holds.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    writeBytes(dir.filePath("aircraft.cfg"), "whole");
+    const QStringList leftovers = {"a partial file", "a link", "a protected file"};
+    for (const QString& left : leftovers) {
+        SCOPED_TRACE(left.toStdString());
+        const QString pending = dir.filePath("aircraft.cfg.stavell-tmp");
+        if (left == "a link") {
+            ASSERT_TRUE(QFile::link("aircraft.cfg", pending));
+        } else {
+            writeBytes(pending, "par");
+            if (left == "a protected file") {
+                ASSERT_TRUE(QFile::setPermissions(pending, QFile::ReadOwner));
+            }
+        }
+        QString error;
+        ASSERT_TRUE(writeWholeFile(dir.filePath("aircraft.cfg"), "saved " + left.toUtf8(), &error))
+            << error.toStdString();
+        EXPECT_EQ(readBytes(dir.filePath("aircraft.cfg")), "saved " + left.toUtf8());
+        EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"aircraft.cfg"});
+    }
+}

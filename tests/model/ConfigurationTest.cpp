@@ -19,6 +19,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace stavell;
 
@@ -600,6 +602,50 @@ TEST_F(ConfigurationTest, FilesTheUserWriteProtectedAreRefusedAndKept)
         }
         EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"}));
         ::chmod(QFile::encodeName(c.path).constData(), 0644);
+    }
+}
+
+TEST_F(ConfigurationTest, SavesKilledPartWayLeaveNothingTheNextSaveDoesNotReplace)
+{
+    // The user's save of a long aircraft.cfg killed part way, more than once, each time
+    // followed by a save that runs to its end.
+    QByteArray longFile = original;
+    for (int i = 0; i < 20000; ++i)
+        longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
+    writeBytes(cfgPath, longFile);
+    load();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        state().stations.stationWeight[0] = static_cast<float>(100 + round);
+        const QByteArray before = readBytes(cfgPath);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Stopped where the write passes a size limit, half the file written, and
+            // killed there.
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGSTOP); });
+            const rlimit small{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            writeConfiguration(state(), kKey, QDate(2024, 3, 7));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        const bool stopped = WIFSTOPPED(status);
+        if (stopped) {
+            ::kill(child, SIGKILL);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+        }
+        ASSERT_TRUE(stopped);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(readBytes(cfgPath), before); // whole
+        for (const QString& entry : aircraftFolderEntries())
+            EXPECT_TRUE(entry == "aircraft.cfg" || entry == "aircraft.cfg.bak" || entry == "aircraft.cfg.stavell-tmp")
+                << entry.toStdString();
+
+        ASSERT_TRUE(save());
+        EXPECT_TRUE(readBytes(cfgPath).contains("station_load.0 = " + QByteArray::number(100 + round) + ", "));
+        EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"}));
     }
 }
 
