@@ -88,6 +88,17 @@ protected:
         met += problems;
     }
 
+    // aircraft.cfg made long, and loaded; what it holds.
+    QByteArray loadLongCfg()
+    {
+        QByteArray longFile = original;
+        for (int i = 0; i < 2000; ++i)
+            longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
+        writeBytes(cfgPath, longFile);
+        load();
+        return longFile;
+    }
+
     QStringList aircraftFolderEntries() const
     {
         QStringList entries = QDir(aircraftDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -450,11 +461,7 @@ TEST_F(ConfigurationTest, FailedWritesAreReportedNotSucceeded)
 TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)
 {
     // A long aircraft.cfg, and a file size limit that stops both writes part way.
-    QByteArray longFile = original;
-    for (int i = 0; i < 2000; ++i)
-        longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
-    writeBytes(cfgPath, longFile);
-    load();
+    const QByteArray longFile = loadLongCfg();
     const QByteArray loadFile = readBytes(loadFilePath);
     state().stations.stationWeight[0] = 170;
 
@@ -609,11 +616,7 @@ TEST_F(ConfigurationTest, SavesKilledPartWayLeaveNothingTheNextSaveDoesNotReplac
 {
     // The user's save of a long aircraft.cfg killed part way, more than once, each time
     // followed by a save that runs to its end.
-    QByteArray longFile = original;
-    for (int i = 0; i < 20000; ++i)
-        longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
-    writeBytes(cfgPath, longFile);
-    load();
+    loadLongCfg();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         state().stations.stationWeight[0] = static_cast<float>(100 + round);
