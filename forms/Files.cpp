@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
@@ -203,20 +202,41 @@ QString writeAll(int fd, const QList<QByteArrayView>& pieces)
     return QString();
 }
 
-// A new file beside `target`, named after it, created with the default permissions.
-int createTemporary(const QByteArray& target, QByteArray* name, QString* error)
+// What a file is written as before it takes the file's place: all that a save cut
+// short can leave, and the next save of the file replaces it.
+const QByteArray kPendingSuffix = QByteArrayLiteral(".stavell-tmp");
+
+// The user's own word that a file stays as it is: one they may not write, or one with
+// no write bit at all, which root may write all the same.
+bool writeProtected(const QByteArray& path, mode_t mode)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0)
-                fail(error, systemError(errno));
-            return fd;
-        }
-    }
-    fail(error, systemError(EEXIST));
-    return -1;
+    return (mode & 0222) == 0 || (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT);
+}
+
+// A file without a name in the folder of `target`, where the file system has them:
+// a save killed before it is linked in leaves nothing.
+int openUnnamed(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    return ::open(folder.constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+}
+
+bool linkIn(int fd, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Empty when the file open at fd got its permissions, when given, and all of data,
+// synced; else why not.
+QString writeOut(int fd, const QList<QByteArrayView>& data, std::optional<mode_t> mode)
+{
+    if (mode && ::fchmod(fd, *mode) != 0)
+        return systemError(errno);
+    if (QString why = writeAll(fd, data); !why.isEmpty())
+        return why;
+    return ::fsync(fd) == 0 ? QString() : systemError(errno);
 }
 
 // `lookedUp`: the permissions of the regular file, no link, that a look-up in this
@@ -227,10 +247,10 @@ bool writeReplacing(const NativePath& path, const QList<QByteArrayView>& data, s
     if (!usable(path))
         return fail(error, systemError(ENOENT));
     QByteArray target = path.bytes();
+    std::optional<mode_t> existing = lookedUp;
     struct stat st {};
     if (lookedUp) {
-        if (!mode)
-            mode = *lookedUp;
+        // Known to be a regular file, no link.
     } else if (lstatOf(path, &st)) {
         if (S_ISLNK(st.st_mode)) {
             // Through a link the file it points to is written, and the link stays.
@@ -244,35 +264,53 @@ bool writeReplacing(const NativePath& path, const QList<QByteArrayView>& data, s
         } else if (!S_ISREG(st.st_mode)) {
             return fail(error, kNotRegular);
         }
-        if (!mode)
-            mode = st.st_mode & 0777;
+        existing = st.st_mode & 0777;
     } else if (errno != ENOENT) {
         return fail(error, systemError(errno));
     }
+    if (existing && writeProtected(target, *existing))
+        return fail(error, QStringLiteral("Existing file %1 is not writable").arg(path.shown()));
+    if (!mode)
+        mode = existing;
 
-    QByteArray temporary;
-    const int fd = createTemporary(target, &temporary, error);
-    if (fd < 0)
-        return false;
-    const auto abandon = [&](const QString& why) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return fail(error, why);
-    };
-    if (mode && ::fchmod(fd, *mode) != 0)
-        return abandon(systemError(errno));
-    if (const QString why = writeAll(fd, data); !why.isEmpty())
-        return abandon(why);
-    if (::fsync(fd) != 0)
-        return abandon(systemError(errno));
-    if (::close(fd) != 0) {
+    const QByteArray pending = target + kPendingSuffix;
+    ::unlink(pending.constData()); // what a save cut short left
+    int fd = openUnnamed(target);
+    if (fd >= 0) {
+        if (const QString why = writeOut(fd, data, mode); !why.isEmpty()) {
+            ::close(fd);
+            return fail(error, why);
+        }
+        if (!linkIn(fd, pending)) {
+            ::close(fd);
+            fd = -1; // then written again under the pending name
+        }
+    }
+    if (fd < 0) {
+        fd = ::open(pending.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return fail(error, systemError(errno));
+        if (const QString why = writeOut(fd, data, mode); !why.isEmpty()) {
+            ::close(fd);
+            ::unlink(pending.constData());
+            return fail(error, why);
+        }
+    }
+    struct stat written {};
+    const bool known = ::fstat(fd, &written) == 0;
+    if (::close(fd) != 0 || !known) {
         const int e = errno;
-        ::unlink(temporary.constData());
+        ::unlink(pending.constData());
         return fail(error, systemError(e));
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    // Another save of the same file may have taken the name meanwhile: its file,
+    // perhaps half written, is not this one's to put in place.
+    struct stat there {};
+    if (!lstatOf(NativePath(pending), &there) || there.st_dev != written.st_dev || there.st_ino != written.st_ino)
+        return fail(error, QStringLiteral("another save of it was under way"));
+    if (::rename(pending.constData(), target.constData()) != 0) {
         const int e = errno;
-        ::unlink(temporary.constData());
+        ::unlink(pending.constData());
         return fail(error, systemError(e));
     }
     return true;

@@ -80,8 +80,11 @@ bool readWholeFile(const NativePath& path, QByteArray* data, QString* error);
 bool readWholeFile(const QString& path, QByteArray* data, QString* error);
 
 // Writes a whole file through a temporary file beside it, so a failure leaves the old
-// file intact. An existing file keeps its permissions and, through a link, the link;
-// one that is no regular file is refused, not replaced.
+// file intact: one without a name where the file system has them, else "<file>.stavell-tmp",
+// the one name a save cut short can leave, which the next save replaces. An existing
+// file keeps its permissions and, through a link, the link; one that is no regular file,
+// or one the user write-protected (that they may not write, or with no write bit at
+// all), is refused, not replaced.
 bool writeWholeFile(const NativePath& path, const QByteArray& data, QString* error);
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error);
 // The same for a file lookUpFile found in this action, or where a new one goes, given

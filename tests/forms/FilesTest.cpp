@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -377,4 +381,100 @@ TEST(Files, FoundFilesAreReadAndWrittenAsFindFileAndTheWholeFileCallsWould)
     ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("pipe.cfg")).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 7); // no leftovers
+}
+
+TEST(Files, FilesTheUserWriteProtectedAreRefusedAndKept)
+{
+    // Root may write any file, so a file without a write bit counts as protected for
+    // everyone; one that only its owner may not write counts so for its owner alone.
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"read-only for all", 0444, true},
+        {"read-only for its owner, no one else", 0400, true},
+        {"only others may write", 0464, !root},
+        {"its owner may write", 0644, false},
+    };
+    using Write = std::function<bool(const QString& path, QString* error)>;
+    const std::pair<const char*, Write> writers[] = {
+        {"by path", [](const QString& path, QString* error) { return writeWholeFile(path, "new", error); }},
+        {"as looked up",
+         [](const QString& path, QString* error) {
+             const NativePath p = NativePath::fromText(path);
+             const qsizetype slash = p.bytes().lastIndexOf('/');
+             return writeWholeFile(lookUpFile(NativePath(p.bytes().left(slash)), p.bytes().mid(slash + 1)),
+                                   {"new"}, error);
+         }},
+        {"as a copy's target",
+         [](const QString& path, QString* error) {
+             writeBytes(path + ".src", "new");
+             struct stat st {}; // the copy takes over the source's permissions
+             ::stat(QFile::encodeName(path).constData(), &st);
+             ::chmod(QFile::encodeName(path + ".src").constData(), st.st_mode & 07777);
+             const bool copied = copyFileExact(path + ".src", path, error);
+             QFile::remove(path + ".src");
+             return copied;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [how, write] : writers) {
+            for (const bool linked : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + how + (linked ? ", through a link" : ""));
+                QTemporaryDir tmp;
+                ASSERT_TRUE(tmp.isValid());
+                const QDir dir(tmp.path());
+                writeBytes(dir.filePath("aircraft.cfg"), "old");
+                ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("aircraft.cfg")).constData(), c.mode), 0);
+                if (linked) {
+                    ASSERT_TRUE(QFile::link("aircraft.cfg", dir.filePath("link.cfg")));
+                }
+                const QString target = dir.filePath(linked ? "link.cfg" : "aircraft.cfg");
+
+                QString error;
+                EXPECT_EQ(write(target, &error), !c.refused) << error.toStdString();
+                if (c.refused) {
+                    EXPECT_EQ(error.toStdString(), QStringLiteral("Existing file %1 is not writable").arg(target).toStdString());
+                }
+                EXPECT_EQ(readBytes(dir.filePath("aircraft.cfg")), QByteArray(c.refused ? "old" : "new"));
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("aircraft.cfg")).constData(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, c.mode);
+                EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                          linked ? QStringList({"aircraft.cfg", "link.cfg"}) : QStringList({"aircraft.cfg"}));
+            }
+        }
+    }
+}
+
+TEST(Files, WhatASaveCutShortLeftIsReplacedByTheNextSave)
+{
+    // A save killed after its file got its one name beside the target, and before the
+    // rename, leaves that name; the next save takes it over, whatever it holds.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    writeBytes(dir.filePath("aircraft.cfg"), "whole");
+    const QStringList leftovers = {"a partial file", "a link", "a protected file"};
+    for (const QString& left : leftovers) {
+        SCOPED_TRACE(left.toStdString());
+        const QString pending = dir.filePath("aircraft.cfg.stavell-tmp");
+        if (left == "a link") {
+            ASSERT_TRUE(QFile::link("aircraft.cfg", pending));
+        } else {
+            writeBytes(pending, "par");
+            if (left == "a protected file") {
+                ASSERT_TRUE(QFile::setPermissions(pending, QFile::ReadOwner));
+            }
+        }
+        QString error;
+        ASSERT_TRUE(writeWholeFile(dir.filePath("aircraft.cfg"), "saved " + left.toUtf8(), &error))
+            << error.toStdString();
+        EXPECT_EQ(readBytes(dir.filePath("aircraft.cfg")), "saved " + left.toUtf8());
+        EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"aircraft.cfg"});
+    }
 }

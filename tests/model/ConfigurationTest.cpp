@@ -2,6 +2,7 @@
 
 #include "model/Configuration.h"
 #include "model/LoadState.h"
+#include "model/SettingsFile.h"
 #include "model/Status.h"
 
 #include "forms/Files.h"
@@ -21,6 +22,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace stavell;
 
@@ -86,6 +89,17 @@ protected:
         for (const Problem& p : problems)
             messages << p.reason;
         met += problems;
+    }
+
+    // aircraft.cfg made long, and loaded; what it holds.
+    QByteArray loadLongCfg()
+    {
+        QByteArray longFile = original;
+        for (int i = 0; i < 2000; ++i)
+            longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
+        writeBytes(cfgPath, longFile);
+        load();
+        return longFile;
     }
 
     QStringList aircraftFolderEntries() const
@@ -494,11 +508,7 @@ TEST_F(ConfigurationTest, SaveWritesNoFigurePastASingleNorAFileTheNextLoadRefuse
 TEST_F(ConfigurationTest, WriteThatFailsHalfwayKeepsTheOldFiles)
 {
     // A long aircraft.cfg, and a file size limit that stops both writes part way.
-    QByteArray longFile = original;
-    for (int i = 0; i < 2000; ++i)
-        longFile += "key_" + QByteArray::number(i) + " = 1.0, 2.0, 3.0\r\n";
-    writeBytes(cfgPath, longFile);
-    load();
+    const QByteArray longFile = loadLongCfg();
     const QByteArray loadFile = readBytes(loadFilePath);
     state().stations.stationWeight[0] = 170;
 
@@ -587,6 +597,105 @@ TEST_F(ConfigurationTest, ChangesOnDiskBetweenLoadAndSaveAreNoticedByTheSave)
         for (const QString& entry : aircraftFolderEntries()) // no temporary file left
             EXPECT_TRUE(entry == "aircraft.cfg" || entry == "aircraft.cfg.bak" || entry == "other.cfg")
                 << entry.toStdString();
+    }
+}
+
+TEST_F(ConfigurationTest, FilesTheUserWriteProtectedAreRefusedAndKept)
+{
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const QString settingsPath = work + "/stavell.ini";
+    struct Case {
+        const char* what;
+        QString path;
+        QString message;
+        bool saveOnly; // the other file of a save is written all the same
+    };
+    const Case cases[] = {
+        {"aircraft.cfg", cfgPath,
+         QStringLiteral("%1 cannot be written: Existing file %1 is not writable. The file is unchanged.")
+             .arg(native(cfgPath)),
+         true},
+        {"the load file", loadFilePath,
+         QStringLiteral("The load file %1 cannot be written: Existing file %1 is not writable.").arg(native(loadFilePath)),
+         true},
+        {"the settings file", settingsPath,
+         QStringLiteral("Cannot write %1: Existing file %1 is not writable").arg(native(settingsPath)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(loadFilePath);
+        QFile::remove(backupPath);
+        writeBytes(cfgPath, original);
+        ASSERT_FALSE(writeSettingsFile(state().settings, 1).has_value());
+        load();
+        // The user takes the write bit away, which holds for root too, and saves a new load.
+        ASSERT_EQ(::chmod(QFile::encodeName(c.path).constData(), 0444), 0);
+        const QByteArray before = readBytes(c.path);
+        const QByteArray backup = readBytes(backupPath);
+        const QFile::Permissions backupMode = QFile::permissions(backupPath);
+        messages.clear();
+        state().stations.stationWeight[0] = 170;
+        state().settings.entries[1] = {"DHC-8-300", "MyDash", true};
+
+        if (c.saveOnly) {
+            EXPECT_FALSE(save());
+        } else {
+            const std::optional<Problem> problem = writeSettingsFile(state().settings, 2);
+            ASSERT_TRUE(problem.has_value());
+            messages << problem->reason;
+        }
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(readBytes(c.path), before);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(readBytes(backupPath), backup);
+        EXPECT_EQ(QFile::permissions(backupPath), backupMode);
+        if (c.saveOnly) {
+            EXPECT_TRUE(readBytes(cfgPath == c.path ? loadFilePath : cfgPath).contains("170"));
+        }
+        EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"}));
+        ::chmod(QFile::encodeName(c.path).constData(), 0644);
+    }
+}
+
+TEST_F(ConfigurationTest, SavesKilledPartWayLeaveNothingTheNextSaveDoesNotReplace)
+{
+    // The user's save of a long aircraft.cfg killed part way, more than once, each time
+    // followed by a save that runs to its end.
+    loadLongCfg();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        state().stations.stationWeight[0] = static_cast<float>(100 + round);
+        const QByteArray before = readBytes(cfgPath);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Stopped where the write passes a size limit, half the file written, and
+            // killed there.
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGSTOP); });
+            const rlimit small{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            writeConfiguration(state(), kKey, QDate(2024, 3, 7));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        const bool stopped = WIFSTOPPED(status);
+        if (stopped) {
+            ::kill(child, SIGKILL);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+        }
+        ASSERT_TRUE(stopped);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(readBytes(cfgPath), before); // whole
+        for (const QString& entry : aircraftFolderEntries())
+            EXPECT_TRUE(entry == "aircraft.cfg" || entry == "aircraft.cfg.bak" || entry == "aircraft.cfg.stavell-tmp")
+                << entry.toStdString();
+
+        ASSERT_TRUE(save());
+        EXPECT_TRUE(readBytes(cfgPath).contains("station_load.0 = " + QByteArray::number(100 + round) + ", "));
+        EXPECT_EQ(aircraftFolderEntries(), QStringList({"aircraft.cfg", "aircraft.cfg.bak"}));
     }
 }
 
