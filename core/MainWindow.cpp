@@ -127,7 +127,6 @@ MainWindow::~MainWindow()
 void MainWindow::Form_Load()
 {
     const UserAction action;
-    const QScopedValueRollback loading(loading_, true);
     ConfigureWindow& configure = Form4(); // first use: created hidden, finds no entries yet
     lists::clear(configure.Combo1);
     lists::clear(configure.Combo2);
@@ -222,9 +221,9 @@ void MainWindow::selectFirstEntry()
 bool MainWindow::saveini(float count)
 {
     const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    // The start writes back the file it has just read: when that changes no byte, the
-    // synced write is spared.
-    const std::optional<Problem> problem = writeSettingsFile(state().settings, n, loading_);
+    // A write that would change no byte is spared: the start writes back the file it
+    // has just read, and a file the user write-protected is no problem until it changes.
+    const std::optional<Problem> problem = writeSettingsFile(state().settings, n, true);
     if (!problem)
         return true;
     report(*problem);

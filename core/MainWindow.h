@@ -89,7 +89,6 @@ private:
     QWidget* client_ = nullptr;
     QPointer<QWidget> adjustedWindow_;
     QString adjustedKey_;
-    bool loading_ = false; // in Form_Load
 };
 
 // Design fonts, falling back to look-alike families where a family is missing:

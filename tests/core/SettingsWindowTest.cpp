@@ -281,7 +281,8 @@ TEST_F(SettingsFileInFolder, AFileThatCannotBeWrittenIsToldOncePerEditOfTheFolde
     box->insert(QStringLiteral("/"));
     const qsizetype inFirstEdit = messages.size();
     emit box->editingFinished(); // Enter, or the focus moving on
-    box->backspace();
+    box->backspace(); // the folder the file holds: nothing to write
+    box->insert(QStringLiteral("/"));
 
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
@@ -289,4 +290,27 @@ TEST_F(SettingsFileInFolder, AFileThatCannotBeWrittenIsToldOncePerEditOfTheFolde
     ASSERT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Cannot write"))) << messages[1].toStdString();
     EXPECT_EQ(ini(), simFolder().toUtf8() + "\r\n1\r\nBeech 1900D,beech\r\n");
+}
+
+TEST_F(SettingsFileInFolder, AWriteProtectedFileIsToldOnlyWhenSomethingIsToBeStored)
+{
+    simulatorWith({"beech"}, {"Beech 1900D,beech"});
+    const QByteArray file = ini();
+    const QByteArray name = QFile::encodeName(path(QStringLiteral("stavell.ini")));
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+
+    form1().Form_Load();
+    Form4().show();
+    Form4().close(); // nothing changed
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    const QString other = path(QStringLiteral("sim2"));
+    writeFile(other + QStringLiteral("/fs2000.exe"), QByteArray());
+    form1().mnuconfigair_Click();
+    Form4().simdir->selectAll();
+    Form4().simdir->insert(other);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("is not writable"))) << messages[0].toStdString();
+    EXPECT_EQ(ini(), file);
+    ::chmod(name.constData(), 0644);
 }
