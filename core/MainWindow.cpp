@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -221,9 +220,7 @@ void MainWindow::selectFirstEntry()
 bool MainWindow::saveini(float count)
 {
     const int n = std::clamp(static_cast<int>(count), 0, kSettingsSlots);
-    // A write that would change no byte is spared: the start writes back the file it
-    // has just read, and a file the user write-protected is no problem until it changes.
-    const std::optional<Problem> problem = writeSettingsFile(state().settings, n, true);
+    const std::optional<Problem> problem = writeSettingsFile(state().settings, n);
     if (!problem)
         return true;
     report(*problem);

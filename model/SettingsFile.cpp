@@ -235,7 +235,7 @@ SettingsFileContent readSettingsFile()
     return parseSettings(data, path.shown());
 }
 
-std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bool keepSame)
+std::optional<Problem> writeSettingsFile(const Settings& settings, int count)
 {
     const int n = std::clamp(count, 0, kSettingsSlots);
     const SettingsDocument& read = settings.document;
@@ -249,7 +249,7 @@ std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bo
     const QList<SettingsEntry> entries(settings.entries.begin(), settings.entries.begin() + n);
     const QByteArray text = settingsText(settings.simFolder, entries, settings.simFolderLine, read);
     QByteArray onDisk;
-    if (keepSame && forms::readWholeFile(path, &onDisk, nullptr) && onDisk == text)
+    if (forms::readWholeFile(path, &onDisk, nullptr) && onDisk == text)
         return std::nullopt;
     QString reason;
     if (forms::writeWholeFile(path, text, &reason))

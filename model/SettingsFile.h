@@ -67,10 +67,11 @@ forms::NativePath settingsFilePath();
 SettingsFileContent readSettingsFile();
 
 // Writes the settings file from the simulator folder and entries 0 .. count - 1; on
-// failure the old file stays. With `keepSame`, a file that already holds exactly those
-// bytes is left as it is. A file read with a problem is left as it is until something
-// changes, and one that could not be read is never written over.
-std::optional<Problem> writeSettingsFile(const Settings& settings, int count, bool keepSame = false);
+// failure the old file stays. A file that already holds exactly those bytes is left as
+// it is, so a write-protected one is no problem until something changes; one read with
+// a problem is left as it is until something changes, and one that could not be read is
+// never written over.
+std::optional<Problem> writeSettingsFile(const Settings& settings, int count);
 
 // What loadini keeps of a file: the simulator folder when the file has one, the entries
 // with their lines, each active when its folder holds aircraft.cfg, and the file's lines.
