@@ -246,8 +246,7 @@ void LabelWindow::location_Click(int Index)
     LoadStatus& st = state().status;
     if (location[k]->toolTip() != kEmpty) {
         if (emptyStationWeight(Index)) {
-            Shape1[k]->hide();
-            location[k]->setToolTip(kEmpty);
+            emptyStation(Index);
             const AircraftLimits& lim = state().limits;
             const float total = lim.basicOperatingWeight + st.paxWeight + st.allowableFuel;
             forms::setCaption(lbltot, totalWeightLine(total));
